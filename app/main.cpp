@@ -1,0 +1,8 @@
+// Entry point: parses the command line, builds the objects and starts the window.
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    return 0;
+}

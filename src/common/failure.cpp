@@ -1,0 +1,7 @@
+#include "failure.h"
+
+Failure::Failure(QString description)
+    : m_description(std::move(description))
+    , m_what(m_description.toUtf8())
+{
+}

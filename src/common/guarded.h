@@ -1,0 +1,42 @@
+#pragma once
+
+#include "failure.h"
+#include "reporter.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <exception>
+#include <type_traits>
+
+// The report text of one failure: location code (with its trailing blank where it has one), the
+// `Name:value,` context followed by CR LF when there is a context, then the description.
+QString FailureReportText(QStringView code, const QString& context, const QString& description);
+
+// Runs one named operation. A Failure (or any standard exception) thrown by `body` is reported
+// once with the operation's location code and context, and the neutral result is returned, so
+// that the caller goes on. ProgramEnd passes through: it ends the program.
+template <class T, class Body>
+T guarded(QStringView code, const QString& context, T neutral, Body&& body)
+{
+    try {
+        return body();
+    } catch (const ProgramEnd&) {
+        throw;
+    } catch (const Failure& f) {
+        ReportError(FailureReportText(code, context, f.description()));
+    } catch (const std::exception& e) {
+        ReportError(FailureReportText(code, context, QString::fromLocal8Bit(e.what())));
+    }
+    return neutral;
+}
+
+// The same for operations without a result.
+template <class Body>
+void guarded(QStringView code, const QString& context, Body&& body)
+{
+    guarded(code, context, 0, [&] {
+        body();
+        return 0;
+    });
+}
