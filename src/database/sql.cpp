@@ -1,0 +1,117 @@
+#include "sql.h"
+
+#include "failure.h"
+#include "guarded.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int g_faultCountdown = -1;
+
+// Counts one statement against the injected fault countdown.
+void countStatement()
+{
+    if (g_faultCountdown < 0)
+        return;
+    if (g_faultCountdown == 0) {
+        g_faultCountdown = -1;
+        throw Failure(u"injected database fault"_s);
+    }
+    --g_faultCountdown;
+}
+
+QSqlQuery run(const QSqlDatabase& db, const QString& sql, const QVariantList& params)
+{
+    countStatement();
+    if (!db.isOpen())
+        throw Failure(u"连接无法用于执行此操作。在此上下文中它可能已被关闭或无效。"_s);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw Failure(query.lastError().text());
+    for (const QVariant& p : params)
+        query.addBindValue(p);
+    if (!query.exec())
+        throw Failure(query.lastError().text());
+    return query;
+}
+
+} // namespace
+
+Records QueryRows(const QSqlDatabase& db, const QString& sql, const QVariantList& params)
+{
+    QSqlQuery query = run(db, sql, params);
+    QList<QSqlRecord> rows;
+    while (query.next())
+        rows.append(query.record());
+    if (query.lastError().isValid())
+        throw Failure(query.lastError().text());
+    return Records(std::move(rows));
+}
+
+Records OpenRecords(const QString& sql, const QSqlDatabase& db, const QVariantList& params)
+{
+    if (sql.isEmpty())
+        return {};
+    return guarded(u"3060 ", u"SQL:"_s + sql + u","_s, Records(), [&] { return QueryRows(db, sql, params); });
+}
+
+int Execute(const QSqlDatabase& db, const QString& sql, const QVariantList& params)
+{
+    return run(db, sql, params).numRowsAffected();
+}
+
+QVariant QueryValue(const QSqlDatabase& db, const QString& sql, const QVariantList& params,
+                    const QVariant& fallback)
+{
+    QSqlQuery query = run(db, sql, params);
+    if (query.next())
+        return query.value(0);
+    if (query.lastError().isValid())
+        throw Failure(query.lastError().text());
+    return fallback;
+}
+
+QString QuoteIdentifier(const QString& name)
+{
+    QString inner = name;
+    inner.replace(u'"', u"\"\""_s);
+    return u'"' + inner + u'"';
+}
+
+bool TableExists(const QSqlDatabase& db, const QString& name)
+{
+    return QueryValue(db, u"SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?"_s, {name}, 0)
+               .toInt()
+           > 0;
+}
+
+Transaction::Transaction(QSqlDatabase db)
+    : m_db(std::move(db))
+{
+    if (!m_db.transaction())
+        throw Failure(m_db.lastError().text());
+    m_open = true;
+}
+
+Transaction::~Transaction()
+{
+    if (m_open)
+        m_db.rollback(); // roll back on failure: nothing of the unfinished work stays
+}
+
+void Transaction::commit()
+{
+    if (!m_db.commit())
+        throw Failure(m_db.lastError().text());
+    m_open = false;
+}
+
+void SetSqlFaultCountdown(int successes)
+{
+    g_faultCountdown = successes;
+}

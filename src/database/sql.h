@@ -1,0 +1,52 @@
+#pragma once
+
+#include "records.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+
+// Statements and queries on one SQLite connection. Values always travel as bound parameters
+// (`?` placeholders); identifiers that come from data go through QuoteIdentifier.
+
+// The one query operation of the program: runs `sql` with `params` on `db` and returns its rows.
+// An empty statement returns unopened Records and reports nothing. A failing query is reported
+// with location code 3060 and the statement text, and unopened Records come back.
+Records OpenRecords(const QString& sql, const QSqlDatabase& db, const QVariantList& params = {});
+
+// The same query, but a failure is thrown as Failure for the caller's own trap.
+Records QueryRows(const QSqlDatabase& db, const QString& sql, const QVariantList& params = {});
+
+// Executes one statement; a failure throws Failure with the engine's description.
+// Returns the number of rows the statement changed.
+int Execute(const QSqlDatabase& db, const QString& sql, const QVariantList& params = {});
+
+// The first field of the first row, or `fallback` when the query returns no row.
+QVariant QueryValue(const QSqlDatabase& db, const QString& sql, const QVariantList& params = {},
+                    const QVariant& fallback = {});
+
+// An identifier (table or column name) quoted for SQLite: "name", inner quotes doubled.
+QString QuoteIdentifier(const QString& name);
+
+// True when `db` has a table named `name` (exact match).
+bool TableExists(const QSqlDatabase& db, const QString& name);
+
+// One transaction on a connection: commit() makes it permanent; leaving the scope without
+// commit() rolls it back, so that a failure between statements leaves the old state whole.
+class Transaction {
+public:
+    explicit Transaction(QSqlDatabase db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit();
+
+private:
+    QSqlDatabase m_db;
+    bool m_open = false;
+};
+
+// Fault injection for tests: after `successes` more statements or queries succeed, the next one
+// fails as if the engine had refused it; a negative value switches the injection off.
+void SetSqlFaultCountdown(int successes);
