@@ -1,0 +1,1 @@
+# Sources of the word database and its lookups.
