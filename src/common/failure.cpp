@@ -2,6 +2,4 @@
 
 Failure::Failure(QString description)
     : m_description(std::move(description))
-    , m_what(m_description.toUtf8())
-{
-}
+    , m_what(m_description.toUtf8()) {}

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <exception>
 #include <QByteArray>
 #include <QString>
-
-#include <exception>
 
 // The one failure that lower layers throw. Its description is the "error description" part of a
 // failure report; the operation that traps it adds its location code and context.

@@ -1,7 +1,6 @@
 #include "guarded.h"
 
-QString FailureReportText(QStringView code, const QString& context, const QString& description)
-{
+QString FailureReportText(QStringView code, const QString& context, const QString& description) {
     QString text = code.toString();
     if (!context.isEmpty())
         text += context + u"\r\n";

@@ -3,10 +3,9 @@
 #include "failure.h"
 #include "reporter.h"
 
+#include <exception>
 #include <QString>
 #include <QStringView>
-
-#include <exception>
 #include <type_traits>
 
 // The report text of one failure: location code (with its trailing blank where it has one), the
@@ -16,9 +15,7 @@ QString FailureReportText(QStringView code, const QString& context, const QStrin
 // Runs one named operation. A Failure (or any standard exception) thrown by `body` is reported
 // once with the operation's location code and context, and the neutral result is returned, so
 // that the caller goes on. ProgramEnd passes through: it ends the program.
-template <class T, class Body>
-T guarded(QStringView code, const QString& context, T neutral, Body&& body)
-{
+template <class T, class Body> T guarded(QStringView code, const QString& context, T neutral, Body&& body) {
     try {
         return body();
     } catch (const ProgramEnd&) {
@@ -32,9 +29,7 @@ T guarded(QStringView code, const QString& context, T neutral, Body&& body)
 }
 
 // The same for operations without a result.
-template <class Body>
-void guarded(QStringView code, const QString& context, Body&& body)
-{
+template <class Body> void guarded(QStringView code, const QString& context, Body&& body) {
     guarded(code, context, 0, [&] {
         body();
         return 0;

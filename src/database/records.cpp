@@ -6,12 +6,9 @@ using namespace Qt::StringLiterals;
 
 Records::Records(QList<QSqlRecord> rows)
     : m_rows(std::move(rows))
-    , m_open(true)
-{
-}
+    , m_open(true) {}
 
-const QSqlRecord& Records::current() const
-{
+const QSqlRecord& Records::current() const {
     if (!m_open)
         throw Failure(u"对象关闭时，不允许操作。"_s);
     if (eof())
@@ -19,16 +16,14 @@ const QSqlRecord& Records::current() const
     return m_rows[m_pos];
 }
 
-QVariant Records::value(int field) const
-{
+QVariant Records::value(int field) const {
     const QSqlRecord& row = current();
     if (field < 0 || field >= row.count())
         throw Failure(u"在对应所需名称或序数的集合中，未找到项目。"_s);
     return row.value(field);
 }
 
-QVariant Records::value(const QString& column) const
-{
+QVariant Records::value(const QString& column) const {
     const QSqlRecord& row = current();
     const int field = row.indexOf(column);
     if (field < 0)

@@ -13,8 +13,7 @@ namespace {
 int g_faultCountdown = -1;
 
 // Counts one statement against the injected fault countdown.
-void countStatement()
-{
+void countStatement() {
     if (g_faultCountdown < 0)
         return;
     if (g_faultCountdown == 0) {
@@ -24,8 +23,7 @@ void countStatement()
     --g_faultCountdown;
 }
 
-QSqlQuery run(const QSqlDatabase& db, const QString& sql, const QVariantList& params)
-{
+QSqlQuery run(const QSqlDatabase& db, const QString& sql, const QVariantList& params) {
     countStatement();
     if (!db.isOpen())
         throw Failure(u"连接无法用于执行此操作。在此上下文中它可能已被关闭或无效。"_s);
@@ -42,8 +40,7 @@ QSqlQuery run(const QSqlDatabase& db, const QString& sql, const QVariantList& pa
 
 } // namespace
 
-Records QueryRows(const QSqlDatabase& db, const QString& sql, const QVariantList& params)
-{
+Records QueryRows(const QSqlDatabase& db, const QString& sql, const QVariantList& params) {
     QSqlQuery query = run(db, sql, params);
     QList<QSqlRecord> rows;
     while (query.next())
@@ -53,21 +50,18 @@ Records QueryRows(const QSqlDatabase& db, const QString& sql, const QVariantList
     return Records(std::move(rows));
 }
 
-Records OpenRecords(const QString& sql, const QSqlDatabase& db, const QVariantList& params)
-{
+Records OpenRecords(const QString& sql, const QSqlDatabase& db, const QVariantList& params) {
     if (sql.isEmpty())
         return {};
     return guarded(u"3060 ", u"SQL:"_s + sql + u","_s, Records(), [&] { return QueryRows(db, sql, params); });
 }
 
-int Execute(const QSqlDatabase& db, const QString& sql, const QVariantList& params)
-{
+int Execute(const QSqlDatabase& db, const QString& sql, const QVariantList& params) {
     return run(db, sql, params).numRowsAffected();
 }
 
 QVariant QueryValue(const QSqlDatabase& db, const QString& sql, const QVariantList& params,
-                    const QVariant& fallback)
-{
+                    const QVariant& fallback) {
     QSqlQuery query = run(db, sql, params);
     if (query.next())
         return query.value(0);
@@ -76,42 +70,36 @@ QVariant QueryValue(const QSqlDatabase& db, const QString& sql, const QVariantLi
     return fallback;
 }
 
-QString QuoteIdentifier(const QString& name)
-{
+QString QuoteIdentifier(const QString& name) {
     QString inner = name;
     inner.replace(u'"', u"\"\""_s);
     return u'"' + inner + u'"';
 }
 
-bool TableExists(const QSqlDatabase& db, const QString& name)
-{
-    return QueryValue(db, u"SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?"_s, {name}, 0)
-               .toInt()
-           > 0;
+bool TableExists(const QSqlDatabase& db, const QString& name) {
+    return QueryValue(db, u"SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?"_s, {name},
+                      0)
+               .toInt() > 0;
 }
 
 Transaction::Transaction(QSqlDatabase db)
-    : m_db(std::move(db))
-{
+    : m_db(std::move(db)) {
     if (!m_db.transaction())
         throw Failure(m_db.lastError().text());
     m_open = true;
 }
 
-Transaction::~Transaction()
-{
+Transaction::~Transaction() {
     if (m_open)
         m_db.rollback(); // roll back on failure: nothing of the unfinished work stays
 }
 
-void Transaction::commit()
-{
+void Transaction::commit() {
     if (!m_db.commit())
         throw Failure(m_db.lastError().text());
     m_open = false;
 }
 
-void SetSqlFaultCountdown(int successes)
-{
+void SetSqlFaultCountdown(int successes) {
     g_faultCountdown = successes;
 }

@@ -3,7 +3,6 @@
 #include "sql.h"
 
 #include <gtest/gtest.h>
-
 #include <QSqlDatabase>
 
 using namespace Qt::StringLiterals;
@@ -12,15 +11,13 @@ namespace {
 
 class SqlTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"sqltest"_s);
         db.setDatabaseName(u":memory:"_s);
         ASSERT_TRUE(db.open());
         Execute(db, u"CREATE TABLE t (id INTEGER PRIMARY KEY, name TEXT)"_s);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         SetSqlFaultCountdown(-1);
         db.close();
         db = {};
@@ -31,8 +28,7 @@ protected:
 
 } // namespace
 
-TEST_F(SqlTest, ValuesTravelAsParametersSoQuotesAndSqlTextAreData)
-{
+TEST_F(SqlTest, ValuesTravelAsParametersSoQuotesAndSqlTextAreData) {
     const QString hostile = u"O'Brien'); DROP TABLE t; --"_s;
     Execute(db, u"INSERT INTO t(name) VALUES (?)"_s, {hostile});
     Records rows = QueryRows(db, u"SELECT id, name FROM t WHERE name = ?"_s, {hostile});
@@ -44,8 +40,7 @@ TEST_F(SqlTest, ValuesTravelAsParametersSoQuotesAndSqlTextAreData)
     EXPECT_TRUE(TableExists(db, u"t"_s));
 }
 
-TEST_F(SqlTest, OpenRecordsWithEmptyStatementIsUnopenedAndSilent)
-{
+TEST_F(SqlTest, OpenRecordsWithEmptyStatementIsUnopenedAndSilent) {
     RecordingReporter reporter;
     Records rows = OpenRecords(QString(), db);
     EXPECT_FALSE(rows.isOpen());
@@ -53,8 +48,7 @@ TEST_F(SqlTest, OpenRecordsWithEmptyStatementIsUnopenedAndSilent)
     EXPECT_THROW(rows.value(0), Failure);
 }
 
-TEST_F(SqlTest, OpenRecordsReportsAFailingQueryWithItsStatement)
-{
+TEST_F(SqlTest, OpenRecordsReportsAFailingQueryWithItsStatement) {
     RecordingReporter reporter;
     Records rows = OpenRecords(u"SELECT nothing FROM missing"_s, db);
     EXPECT_FALSE(rows.isOpen());
@@ -62,16 +56,14 @@ TEST_F(SqlTest, OpenRecordsReportsAFailingQueryWithItsStatement)
     EXPECT_TRUE(reporter.messages[0].text.contains(u"3060 SQL:SELECT nothing FROM missing,\r\n"_s));
 }
 
-TEST_F(SqlTest, QuoteIdentifierKeepsAHostileNameInsideOneIdentifier)
-{
+TEST_F(SqlTest, QuoteIdentifierKeepsAHostileNameInsideOneIdentifier) {
     const QString name = u"高考\"; DROP TABLE t; --"_s;
     Execute(db, u"CREATE TABLE "_s + QuoteIdentifier(name) + u" (x)"_s);
     EXPECT_TRUE(TableExists(db, name));
     EXPECT_TRUE(TableExists(db, u"t"_s));
 }
 
-TEST_F(SqlTest, UncommittedTransactionRollsBackWhenAStatementFails)
-{
+TEST_F(SqlTest, UncommittedTransactionRollsBackWhenAStatementFails) {
     const auto insertTwoInOneTransaction = [&] {
         Transaction tx(db);
         Execute(db, u"INSERT INTO t(name) VALUES ('a')"_s);

@@ -20,8 +20,7 @@ public:
     RecordingReporter& operator=(const RecordingReporter&) = delete;
 
     void showMessage(const QString& title, const QString& text) override { messages.append({title, text}); }
-    bool askYesNo(const QString& title, const QString& text) override
-    {
+    bool askYesNo(const QString& title, const QString& text) override {
         questions.append({title, text});
         return answers.isEmpty() ? false : answers.takeFirst();
     }

@@ -2,7 +2,6 @@
 // Without a display (for example while ctest lists the tests at build time) the offscreen
 // platform is used, with a screen large enough for the main window.
 #include <gtest/gtest.h>
-
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -17,8 +16,7 @@ using TestApplication = QCoreApplication;
 
 namespace {
 
-void chooseOffscreenPlatformWithoutDisplay()
-{
+void chooseOffscreenPlatformWithoutDisplay() {
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY"))
         return;
     const QString config = QDir::temp().filePath(QStringLiteral("yh-offscreen-screen.json"));
@@ -33,8 +31,7 @@ void chooseOffscreenPlatformWithoutDisplay()
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     chooseOffscreenPlatformWithoutDisplay();
     QStandardPaths::setTestModeEnabled(true);
     TestApplication app(argc, argv);
