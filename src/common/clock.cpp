@@ -1,0 +1,29 @@
+#include "clock.h"
+
+#include <QTime>
+
+namespace {
+
+constexpr double kMillisecondsPerSecond = 1000.0;
+
+class SystemClock final : public Clock {
+public:
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+};
+
+SystemClock g_systemClock;
+Clock* g_clock = nullptr;
+
+} // namespace
+
+void SetClock(Clock* clock) {
+    g_clock = clock;
+}
+
+Clock& CurrentClock() {
+    return g_clock ? *g_clock : g_systemClock;
+}
+
+double SecondsSinceMidnight() {
+    return CurrentClock().now().time().msecsSinceStartOfDay() / kMillisecondsPerSecond;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDateTime>
+
+// Where the program reads the date and time of day. The program uses the system clock; tests
+// install a settable one (TestClock) so that day roll-overs and the midnight wrap can be shown.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;
+};
+
+// Installs the clock read by CurrentClock. Passing nullptr restores the system clock. Nothing here
+// owns the clock.
+void SetClock(Clock* clock);
+Clock& CurrentClock();
+
+// Seconds since local midnight of CurrentClock(), with millisecond resolution; 0 <= result < 86400.
+double SecondsSinceMidnight();

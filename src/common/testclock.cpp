@@ -1,0 +1,10 @@
+#include "testclock.h"
+
+TestClock::TestClock(QDateTime start)
+    : m_now(std::move(start)) {
+    SetClock(this);
+}
+
+TestClock::~TestClock() {
+    SetClock(nullptr);
+}

@@ -1,0 +1,83 @@
+#include "recordingreporter.h"
+#include "rounding.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+struct RoundCase {
+    float in;
+    float out;
+    const char* why;
+};
+
+} // namespace
+
+TEST(Rounding, RoundTenthTakesTheDecimalValueAndSendsExactTiesToEven) {
+    const RoundCase cases[] = {
+        {0.25f, 0.2f, "tie goes down to the even tenth"},
+        {0.75f, 0.8f, "tie goes up to the even tenth"},
+        {-1.26f, -1.3f, "negative: sign times rounded magnitude"},
+        {-0.25f, -0.2f, "negative tie to even"},
+        {0.35f, 0.4f, "decimal tie (binary 0.3499999…) goes to even 4"},
+        {0.45f, 0.4f, "decimal tie (binary 0.4500000…) goes to even 4"},
+        {0.05f, 0.0f, "0.05 is a tie between 0 and 0.1: even 0"},
+        {0.049f, 0.0f, "below 0.05"},
+        {0.06f, 0.1f, "just above the tie"},
+        {-0.04f, 0.0f, "small negative gives plain 0"},
+        {0.0f, 0.0f, "zero"},
+        {1e-30f, 0.0f, "far below one tenth"},
+        {12345.67f, 12345.7f, "five whole digits"},
+        {86387.5f, 86387.5f, "already a tenth"},
+        {9.95f, 10.0f, "tie carries into the next whole number (99.5 -> 100)"},
+        {1e9f, 1e9f, "whole float beyond 2^23 stays"},
+    };
+    for (const RoundCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(RoundTenth(c.in), c.out) << c.in;
+    }
+}
+
+TEST(Rounding, RoundHundredthIsZeroBelowOneHundredthAndSendsTiesToEven) {
+    const RoundCase cases[] = {
+        {0.009f, 0.0f, "below 0.01 gives 0 although the nearest hundredth is 0.01"},
+        {0.005f, 0.0f, "below 0.01"},
+        {0.01f, 0.01f, "0.01 itself (binary 0.0099999998) is not below 0.01"},
+        {0.125f, 0.12f, "tie to even 12"},
+        {0.135f, 0.14f, "decimal tie to even 14"},
+        {0.015f, 0.02f, "decimal tie to even 2"},
+        {-0.015f, -0.02f, "negative tie"},
+        {2.675f, 2.68f, "decimal tie; binary rounding would give 2.67"},
+        {1.005f, 1.0f, "tie to even 100"},
+        {-3.14159f, -3.14f, "plain rounding"},
+        {99.999f, 100.0f, "carry"},
+    };
+    for (const RoundCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(RoundHundredth(c.in), c.out) << c.in;
+    }
+}
+
+TEST(Rounding, ValueThatIsNotFiniteIsReportedWithTheOperationsCodeAndGivesZero) {
+    const struct {
+        float (*round)(float);
+        float in;
+        const char* code;
+    } cases[] = {
+        {RoundTenth, std::numeric_limits<float>::quiet_NaN(), "3035 "},
+        {RoundTenth, -std::numeric_limits<float>::infinity(), "3035 "},
+        {RoundHundredth, std::numeric_limits<float>::infinity(), "3040 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        RecordingReporter reporter;
+        EXPECT_EQ(c.round(c.in), 0.0f);
+        ASSERT_EQ(reporter.messages.size(), 1);
+        EXPECT_TRUE(reporter.messages[0].text.contains(QString::fromLatin1(c.code) + u"溢出"));
+    }
+    RecordingReporter reporter;
+    RoundTenth(1.5f);
+    RoundHundredth(1.5f);
+    EXPECT_TRUE(reporter.messages.isEmpty());
+}
