@@ -1,0 +1,32 @@
+#include "datetext.h"
+
+namespace {
+
+constexpr qint64 kYearShift = 100'000'000; // yyyy·10^8 + mmddhhmm
+constexpr qint64 kMonthShift = 1'000'000;
+constexpr qint64 kDayShift = 10'000;
+constexpr qint64 kHourShift = 100;
+
+constexpr int kDayYearShift = 10'000; // yyyy·10^4 + mmdd
+constexpr int kDayMonthShift = 100;
+
+} // namespace
+
+QString DateText(QDate date) {
+    return date.toString(kDateTextFormat);
+}
+
+QDate DateFromText(const QString& text) {
+    return QDate::fromString(text, kDateTextFormat);
+}
+
+qint64 DateNumber(const QDateTime& time) {
+    const QDate d = time.date();
+    const QTime t = time.time();
+    return d.year() * kYearShift + d.month() * kMonthShift + d.day() * kDayShift + t.hour() * kHourShift +
+           t.minute();
+}
+
+int DayNumber(QDate date) {
+    return date.year() * kDayYearShift + date.month() * kDayMonthShift + date.day();
+}

@@ -1,0 +1,472 @@
+// The records database: creating and opening a user's file, its schema, book copies, test-opening
+// a restored file, and the names that may not become file names.
+#include "failure.h"
+#include "loginpassword.h"
+#include "recordsfixture.h"
+#include "recordsschema.h"
+#include "sql.h"
+#include "sqliteconnection.h"
+#include "username.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using RecDBTest = RecordsFixture;
+
+QStringList sorted(QStringList names) {
+    names.sort();
+    return names;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+} // namespace
+
+TEST_F(RecDBTest, FirstStartCreatesFourteenTablesOneUserRowAndSevenOptions) {
+    createFirstUser();
+    const QSqlDatabase db = rec->records();
+
+    EXPECT_EQ(tableNames(db), sorted(RecordsTableNames()));
+    EXPECT_EQ(tableNames(db).size(), 14);
+
+    Records user = QueryRows(db, u"SELECT * FROM Users"_s);
+    ASSERT_EQ(user.count(), 1);
+    EXPECT_EQ(user[u"Name"_s].toString(), u"User1"_s);
+    EXPECT_EQ(user[u"sysj"_s].toDouble(), 0.0);
+    EXPECT_EQ(user[u"css"_s].toInt(), 0);
+    EXPECT_EQ(user[u"cds"_s].toDouble(), 0.0);
+    EXPECT_EQ(user[u"cwcs"_s].toInt(), 0);
+    EXPECT_DOUBLE_EQ(user[u"zfsp"_s].toDouble(), 0.8);
+    EXPECT_EQ(user[u"Cnt"_s].toString(), u"S"_s);
+    EXPECT_EQ(user[u"LastRiqi"_s].toString(), u"2024-12-11"_s);
+    EXPECT_EQ(user[u"Lastsj"_s].toDouble(), 0.0);
+    EXPECT_EQ(user[u"SaveDate"_s].toString(), u"2024-12-11"_s);
+    EXPECT_TRUE(user[u"UserID"_s].isNull());
+    // The login password is kept only as a salted hash.
+    const QString pwd = user[u"Pwd"_s].toString();
+    EXPECT_TRUE(pwd.startsWith(u"sha256$"_s)) << pwd.toStdString();
+    EXPECT_FALSE(pwd.contains(kDefaultLoginPassword));
+    EXPECT_TRUE(rec->hCheckPassword(u"User1"_s, kDefaultLoginPassword.toString()));
+    EXPECT_FALSE(rec->hCheckPassword(u"User1"_s, u"654321"_s));
+
+    EXPECT_EQ(options(),
+              (QStringList{u"LearnItems=1"_s, u"FlashTimes=0"_s, u"StartRiqi=2024-12-11"_s, u"LearnWays=23"_s,
+                           u"OpenSpeak=1"_s, u"NullLogin=1"_s, u"HegeXisu=一般"_s}));
+
+    Records notes = QueryRows(db, u"SELECT UserName, NoteName FROM Notes ORDER BY ID"_s);
+    QStringList noteNames;
+    for (; !notes.eof(); notes.next()) {
+        EXPECT_EQ(notes.value(0).toString(), u"User1"_s);
+        noteNames.append(notes.value(1).toString());
+    }
+    EXPECT_EQ(noteNames, (QStringList{u"例句生词笔记本"_s, u"笔记本1"_s, u"笔记本2"_s, u"笔记本3"_s}));
+
+    EXPECT_EQ(count(word, u"Users"_s, u"Name = 'User1'"_s), 1);
+    EXPECT_TRUE(QFileInfo::exists(recordsFile()));
+}
+
+TEST_F(RecDBTest, TablesKeepTheirColumnsInOrderAndFlagsReadFalseUnlessWritten) {
+    createFirstUser();
+    const QSqlDatabase db = rec->records();
+    const QString learnHead =
+        u"RecID,TitleID,WordIDs,ItemID,CH,Riqi1,Riqi2,Jg,Pjg,Cs,Suxi,Jfs,Ljf,Pjf,Sk,PXBH"_s;
+    const QString notebook = u"NoteTitleID,Word,CnMean,PY,DY,WordID,Kind,SentID,SentKind,Yuxi,Sc,Suxi"_s;
+    const struct {
+        QString table;
+        QString columns;
+    } cases[] = {
+        {u"Users"_s, u"ID,UserID,Name,sysj,zfsp,css,cds,cwcs,Cnt,Pwd,LastRiqi,Lastsj,SaveDate"_s},
+        {u"Notes"_s, u"ID,UserName,NoteName"_s},
+        {u"UseTime"_s, u"LearnMode,BookID,WordCnt,Times"_s},
+        {u"Options"_s, u"OptName,OptValue"_s},
+        {u"ZFSP"_s, u"ID,YH,AJ,ZI"_s},
+        {u"ExamRec"_s, u"ID,UserName,ExamGrade,ExamDate"_s},
+        {u"Test"_s, u"RecID,WordID,Kind"_s},
+        {u"MeanRec"_s, learnHead + u",Stage,ZL,LastJZBH,LastJZZL,Hg,Sc,Cf,BookID,DY,CY"_s},
+        {u"WordRec"_s, learnHead + u",ZL,Hg,Sc,Cf,BookID,DY"_s},
+        {u"DictRec"_s, learnHead + u",ZL,Hg,Sc,Cf,BookID,DY,CY"_s},
+        {u"例句生词笔记本"_s, notebook},
+        {u"笔记本1"_s, notebook},
+        {u"笔记本2"_s, notebook},
+        {u"笔记本3"_s, notebook},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table.toStdString());
+        QStringList columns;
+        for (Records info = QueryRows(db, u"SELECT name FROM pragma_table_info(?)"_s, {c.table}); !info.eof();
+             info.next())
+            columns.append(info.value(0).toString());
+        EXPECT_EQ(columns.join(u','), c.columns);
+    }
+
+    // A record inserted without its flags is neither passed, deleted nor a repeat, and the
+    // engine numbers it.
+    Execute(db, u"INSERT INTO MeanRec(TitleID, ZL, BookID) VALUES (1, 1, 2)"_s);
+    Execute(db, u"INSERT INTO MeanRec(TitleID, ZL, BookID) VALUES (2, 1, 2)"_s);
+    EXPECT_EQ(count(db, u"MeanRec"_s, u"Hg = 0 AND Sc = 0 AND Cf = 0"_s), 2);
+    EXPECT_EQ(QueryValue(db, u"SELECT max(RecID) - min(RecID) FROM MeanRec"_s).toInt(), 1);
+    Execute(db, u"INSERT INTO 例句生词笔记本(Word, WordID, Kind) VALUES ('apple', 7, 1)"_s);
+    EXPECT_EQ(count(db, u"例句生词笔记本"_s, u"Yuxi = 0 AND Sc = 0"_s), 1);
+}
+
+TEST_F(RecDBTest, SecondCreationOfAKnownUserChangesNothing) {
+    createFirstUser();
+    restart();
+    const QByteArray before = fileBytes(recordsFile());
+
+    EXPECT_FALSE(rec->CreateUserMDB(u"User1"_s, u"000000"_s));
+    ASSERT_EQ(reporter.messages.size(), 1);
+    EXPECT_EQ(reporter.messages[0].title, u"友情提示："_s);
+    EXPECT_EQ(reporter.messages[0].text, u"该用户已经存在！"_s);
+    EXPECT_FALSE(rec->isOpen());
+    EXPECT_EQ(fileBytes(recordsFile()), before);
+    EXPECT_EQ(count(word, u"Users"_s), 1);
+}
+
+TEST_F(RecDBTest, ExistingFileOfAnUnlistedNameIsListedAndOpenedUnchanged) {
+    createFirstUser();
+    rec->SetOptValue(u"LastBook"_s, kGaokao);
+    restart();
+    Execute(word, u"DELETE FROM Users"_s);
+    const QByteArray before = fileBytes(recordsFile());
+
+    EXPECT_TRUE(rec->CreateUserMDB(u"User1"_s, u"000000"_s));
+    EXPECT_TRUE(reporter.messages.isEmpty());
+    EXPECT_TRUE(rec->isOpen());
+    EXPECT_EQ(count(word, u"Users"_s, u"Name = 'User1'"_s), 1);
+    EXPECT_EQ(rec->GetOptValue(u"LastBook"_s), kGaokao);
+    EXPECT_TRUE(rec->hCheckPassword(u"User1"_s, kDefaultLoginPassword.toString())); // not the new one
+    rec->CloseRecDB();
+    EXPECT_EQ(fileBytes(recordsFile()), before);
+}
+
+TEST_F(RecDBTest, OpeningAgainWhileOpenKeepsTheOpenFile) {
+    createFirstUser();
+    rec->ConnRecDB(u"User1"_s);
+    rec->ConnRecDB(u"Nobody"_s); // would end the program if it looked for this file
+    EXPECT_TRUE(rec->isOpen());
+    EXPECT_TRUE(rec->records().databaseName().contains(
+        QString::fromLatin1(QUrl::toPercentEncoding(u"User1学习记录7.dat"_s))));
+    EXPECT_TRUE(reporter.messages.isEmpty());
+
+    rec->CloseRecDB();
+    EXPECT_FALSE(rec->isOpen());
+    rec->ConnRecDB(u"User1"_s);
+    EXPECT_TRUE(rec->isOpen());
+    EXPECT_EQ(rec->GetOptValue(u"LearnWays"_s), u"23"_s);
+}
+
+TEST_F(RecDBTest, DeletedRecordsFileEndsTheProgramAndIsNotRecreated) {
+    createFirstUser();
+    restart();
+    ASSERT_TRUE(QFile::remove(recordsFile()));
+
+    EXPECT_THROW(rec->ConnRecDB(u"User1"_s), ProgramEnd);
+    ASSERT_EQ(reporter.messages.size(), 1);
+    EXPECT_EQ(reporter.messages[0].title, u"友情提示："_s);
+    EXPECT_EQ(reporter.messages[0].text, u"数据记录文件丢失，请重新启动！"_s);
+    EXPECT_FALSE(rec->isOpen());
+    EXPECT_FALSE(QFileInfo::exists(recordsFile()));
+}
+
+TEST_F(RecDBTest, FileThatIsNoRecordsDatabaseEndsTheProgramUntouched) {
+    const auto sqliteWithoutUsers = [&] {
+        const QString other = QDir(folder).filePath(u"other.db"_s);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"test-other"_s);
+            db.setDatabaseName(other);
+            EXPECT_TRUE(db.open());
+            Execute(db, u"CREATE TABLE Something (x)"_s);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(u"test-other"_s);
+        return fileBytes(other);
+    };
+    const struct {
+        const char* why;
+        QByteArray bytes;
+    } cases[] = {
+        {"not a database at all", QByteArray("这不是数据库 / not a database, just some text\n").repeated(40)},
+        {"an empty file", QByteArray()},
+        {"a database without the records tables", sqliteWithoutUsers()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        writeFile(recordsFile(), c.bytes);
+        reporter.messages.clear();
+        restart();
+        EXPECT_THROW(rec->ConnRecDB(u"User1"_s), ProgramEnd);
+        ASSERT_EQ(reporter.messages.size(), 1);
+        EXPECT_EQ(reporter.messages[0].text, u"数据未找到，请检查数据文件User1学习记录7.dat是否存在！"_s);
+        EXPECT_FALSE(rec->isOpen());
+        EXPECT_EQ(fileBytes(recordsFile()), c.bytes);
+    }
+}
+
+TEST_F(RecDBTest, RecordsFileThatCannotBeWrittenEndsTheProgramUntouched) {
+    createFirstUser();
+    restart();
+    const QByteArray before = fileBytes(recordsFile());
+    // The check reads the schema, then tries a write that it takes back; here the write fails.
+    SetSqlFaultCountdown(1);
+    EXPECT_THROW(rec->ConnRecDB(u"User1"_s), ProgramEnd);
+    ASSERT_EQ(reporter.messages.size(), 1);
+    EXPECT_EQ(reporter.messages[0].text, u"数据未找到，请检查数据文件User1学习记录7.dat是否存在！"_s);
+    EXPECT_FALSE(rec->isOpen());
+    EXPECT_EQ(fileBytes(recordsFile()), before);
+}
+
+TEST_F(RecDBTest, ReadOnlyProgramFolderEndsTheProgramAndCreatesNothing) {
+    createFirstUser();
+    restart();
+    const QByteArray before = fileBytes(recordsFile());
+    const QFileDevice::Permissions writable = QFile::permissions(folder);
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(folder, writable); });
+    {
+        QFile probe(QDir(folder).filePath(u"probe"_s));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            GTEST_SKIP() << "this user may write into read-only folders (root)";
+        }
+    }
+
+    EXPECT_THROW(rec->ConnRecDB(u"User1"_s), ProgramEnd);
+    ASSERT_EQ(reporter.messages.size(), 1);
+    EXPECT_EQ(reporter.messages[0].text, u"数据未找到，请检查数据文件User1学习记录7.dat是否存在！"_s);
+
+    reporter.messages.clear();
+    EXPECT_FALSE(rec->CreateUserMDB(u"Bob"_s, u"111111"_s));
+    ASSERT_EQ(reporter.messages.size(), 1);
+    EXPECT_TRUE(reporter.messages[0].text.contains(u"6000 UserName:Bob\r\n不能创建数据记录文件"_s));
+    EXPECT_FALSE(QFileInfo::exists(recordsFile(u"Bob"_s)));
+    EXPECT_FALSE(rec->hExistUser(u"Bob"_s));
+    EXPECT_EQ(fileBytes(recordsFile()), before);
+}
+
+TEST_F(RecDBTest, FailedCreationLeavesNeitherFileNorListedUser) {
+    // Fail the first statement, then the second, and so on, until the file is complete: before
+    // that, every attempt reports once and leaves nothing behind.
+    for (int n = 0;; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_LT(n, 100);
+        reporter.messages.clear();
+        restart();
+        SetSqlFaultCountdown(n);
+        bool created = false;
+        try {
+            created = rec->CreateUserMDB(u"User1"_s, kDefaultLoginPassword.toString());
+        } catch (const ProgramEnd&) {
+            // A failure while opening the finished file ends the program.
+        }
+        SetSqlFaultCountdown(-1);
+        if (QFileInfo::exists(recordsFile())) {
+            EXPECT_GT(n, 20);
+            EXPECT_EQ(tableNamesOfFile(recordsFile()), sorted(RecordsTableNames()));
+            break;
+        }
+        EXPECT_FALSE(created);
+        ASSERT_EQ(reporter.messages.size(), 1);
+        EXPECT_TRUE(reporter.messages[0].text.contains(u"6000 UserName:User1\r\ninjected database fault"_s));
+        EXPECT_EQ(count(word, u"Users"_s), 0);
+        EXPECT_FALSE(rec->isOpen());
+    }
+}
+
+TEST_F(RecDBTest, ChoosingABookCopiesItsTableOnceAndAnotherBookAddsASecondTable) {
+    createFirstUser();
+    const QSqlDatabase db = rec->records();
+
+    EXPECT_TRUE(rec->AddSiftWord(kGaokao));
+    EXPECT_TRUE(rec->hExistTable(kGaokao));
+    EXPECT_EQ(count(db, kGaokao), 3);
+    EXPECT_EQ(QueryValue(db, u"SELECT WordIDs FROM "_s + QuoteIdentifier(kGaokao) + u" WHERE TitleID = 2"_s)
+                  .toString(),
+              u",302,"_s);
+    // The copy is the user's own: what he does to it stays when the book is chosen again.
+    Execute(db, u"UPDATE "_s + QuoteIdentifier(kGaokao) + u" SET Suxi = 2.5, Yuxi = 1 WHERE TitleID = 1"_s);
+    EXPECT_TRUE(rec->AddSiftWord(kGaokao));
+    EXPECT_EQ(count(db, kGaokao), 3);
+    EXPECT_EQ(count(db, kGaokao, u"Suxi = 2.5 AND Yuxi = 1"_s), 1);
+
+    EXPECT_TRUE(rec->AddSiftWord(kZhongkao));
+    EXPECT_EQ(count(db, kZhongkao), 2);
+    EXPECT_EQ(count(db, kGaokao, u"Suxi = 2.5"_s), 1);
+    EXPECT_EQ(tableNames(db).size(), 16);
+    // The word database's own table is read, never written.
+    EXPECT_EQ(count(word, kGaokao, u"Suxi = -1"_s), 3);
+    EXPECT_TRUE(reporter.messages.isEmpty());
+    // The word database is attached only while a copy is made.
+    EXPECT_EQ(QueryRows(db, u"PRAGMA database_list"_s).count(), 1);
+}
+
+TEST_F(RecDBTest, BookNamesReachSqlOnlyAsCheckedQuotedIdentifiers) {
+    createFirstUser();
+    const QString hostile = u"x\"; DROP TABLE Options; --"_s;
+    Execute(word, u"INSERT INTO Books(ID, BookName, OrderID) VALUES (7, ?, 7), (8, '无表之书', 8)"_s,
+            {hostile});
+    addBookTable(hostile, 1);
+    const QSqlDatabase db = rec->records();
+
+    // A listed book with a strange name is copied under exactly that name.
+    EXPECT_TRUE(rec->AddSiftWord(hostile));
+    EXPECT_TRUE(rec->hExistTable(hostile));
+    EXPECT_EQ(count(db, hostile), 1);
+
+    const struct {
+        QString name;
+        QString description;
+    } refused[] = {
+        {kGaokao + u"\" AS SELECT 1; DROP TABLE Users; --"_s, u"这本书"_s},
+        {u"Users"_s + u"x"_s, u"这本书"_s},
+        {u"无表之书"_s, u"的词表"_s},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.name.toStdString());
+        reporter.messages.clear();
+        EXPECT_FALSE(rec->AddSiftWord(r.name));
+        ASSERT_EQ(reporter.messages.size(), 1);
+        EXPECT_TRUE(
+            reporter.messages[0].text.contains(u"6110 词库中没有“"_s + r.name + u"”"_s + r.description));
+        EXPECT_FALSE(rec->hExistTable(r.name));
+    }
+    EXPECT_EQ(tableNames(db), sorted(RecordsTableNames() + QStringList{hostile}));
+    EXPECT_EQ(count(db, u"Options"_s), 7);
+    EXPECT_EQ(count(db, u"Users"_s), 1);
+
+    reporter.messages.clear();
+    EXPECT_FALSE(rec->AddSiftWord(QString()));
+    EXPECT_TRUE(reporter.messages.isEmpty());
+}
+
+TEST_F(RecDBTest, ExistingTablesAreFoundWithoutRegardToCase) {
+    createFirstUser();
+    EXPECT_TRUE(rec->hExistTable(u"MeanRec"_s));
+    EXPECT_TRUE(rec->hExistTable(u"meanrec"_s));
+    EXPECT_TRUE(rec->hExistTable(u"例句生词笔记本"_s));
+    EXPECT_FALSE(rec->hExistTable(u"MeanRec2"_s));
+    EXPECT_FALSE(rec->hExistTable(QString()));
+}
+
+TEST_F(RecDBTest, EmptyQueryGivesUnopenedRowsAndNoReport) {
+    createFirstUser();
+    const Records rows = OpenRecords(QString(), rec->records());
+    EXPECT_FALSE(rows.isOpen());
+    EXPECT_TRUE(reporter.messages.isEmpty());
+}
+
+TEST_F(RecDBTest, TestOpeningARestoredFileNamesItsUserAndChangesNothing) {
+    // A backup of another user, made by this program.
+    ASSERT_TRUE(rec->CreateUserMDB(u"Bob"_s, u"111111"_s));
+    const QString backup = QDir(folder).filePath(u"backup.dat"_s);
+    restart();
+    ASSERT_TRUE(QFile::rename(recordsFile(u"Bob"_s), backup));
+    const QByteArray backupBytes = fileBytes(backup);
+    createFirstUser();
+
+    QString oldUser = u"unchanged"_s;
+    EXPECT_TRUE(rec->RecoverConnRecDB(backup, oldUser));
+    EXPECT_EQ(oldUser, u"Bob"_s);
+    EXPECT_EQ(fileBytes(backup), backupBytes);
+    EXPECT_TRUE(rec->isOpen());
+    EXPECT_EQ(rec->GetOptValue(u"NullLogin"_s), u"1"_s); // still User1's file
+    EXPECT_TRUE(reporter.messages.isEmpty());
+
+    const QString garbage = QDir(folder).filePath(u"garbage.dat"_s);
+    writeFile(garbage, "no records here");
+    const QString missing = QDir(folder).filePath(u"missing.dat"_s);
+    for (const QString& path : {garbage, missing}) {
+        SCOPED_TRACE(path.toStdString());
+        reporter.messages.clear();
+        oldUser = u"unchanged"_s;
+        EXPECT_FALSE(rec->RecoverConnRecDB(path, oldUser));
+        EXPECT_EQ(oldUser, u"unchanged"_s);
+        ASSERT_EQ(reporter.messages.size(), 1);
+        EXPECT_EQ(reporter.messages[0].text, u"数据未找到！"_s);
+    }
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    EXPECT_EQ(fileBytes(garbage), QByteArray("no records here"));
+}
+
+TEST_F(RecDBTest, RestoredFileWithoutAUsableUserIsRefused) {
+    createFirstUser();
+    const QString backup = QDir(folder).filePath(u"backup.dat"_s);
+    ASSERT_TRUE(QFile::copy(recordsFile(), backup));
+    {
+        SqliteConnection edit(u"test-edit"_s, backup, SqliteMode::ReadWrite);
+        ASSERT_TRUE(edit.open());
+        Execute(edit.db(), u"UPDATE Users SET Name = '../../evil'"_s);
+    }
+    QString oldUser;
+    EXPECT_FALSE(rec->RecoverConnRecDB(backup, oldUser));
+    EXPECT_TRUE(oldUser.isEmpty());
+    ASSERT_EQ(reporter.messages.size(), 1);
+    EXPECT_EQ(reporter.messages[0].text, kBadUserNameMessage.toString());
+
+    {
+        SqliteConnection edit(u"test-edit"_s, backup, SqliteMode::ReadWrite);
+        ASSERT_TRUE(edit.open());
+        Execute(edit.db(), u"DELETE FROM Users"_s);
+    }
+    reporter.messages.clear();
+    EXPECT_FALSE(rec->RecoverConnRecDB(backup, oldUser));
+    EXPECT_TRUE(reporter.messages.isEmpty());
+}
+
+TEST_F(RecDBTest, UserNamesThatCannotNameAFileInTheProgramFolderAreRefused) {
+    const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QStringList parentBefore =
+        QDir(folder + u"/.."_s).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QString bad[] = {
+        QString(),          u".."_s,   u"../x"_s,      u"..\\x"_s,   u"a/b"_s,         u"/tmp/x"_s, u"a\\b"_s,
+        QString(u"a\0b"_s), u"a\nb"_s, u"tab\there"_s, u"del\x7f"_s, QString(u"\0"_s),
+    };
+    for (const QString& name : bad) {
+        SCOPED_TRACE(name.toUtf8().toHex().toStdString());
+        reporter.messages.clear();
+        EXPECT_FALSE(rec->CreateUserMDB(name, u"123456"_s));
+        ASSERT_EQ(reporter.messages.size(), 1);
+        EXPECT_EQ(reporter.messages[0].title, u"友情提示："_s);
+        EXPECT_EQ(reporter.messages[0].text, kBadUserNameMessage.toString());
+
+        reporter.messages.clear();
+        rec->SetLastUser(name);
+        rec->RecoverOldUser(name);
+        EXPECT_EQ(reporter.messages.size(), 2);
+
+        reporter.messages.clear();
+        EXPECT_THROW(rec->ConnRecDB(name), ProgramEnd);
+        ASSERT_EQ(reporter.messages.size(), 1);
+        EXPECT_EQ(reporter.messages[0].text, kBadUserNameMessage.toString());
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    EXPECT_EQ(QDir(folder + u"/.."_s).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), parentBefore);
+    EXPECT_EQ(count(word, u"Users"_s), 0);
+    EXPECT_EQ(count(word, u"LastUser"_s), 0);
+    EXPECT_FALSE(rec->isOpen());
+}
+
+TEST_F(RecDBTest, OrdinaryNamesWithDotsQuotesAndChineseAreUsers) {
+    for (const QString& name : {u"张三"_s, u"O'Brien"_s, u"a.b"_s, u"Robert'); DROP TABLE Users; --"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        restart();
+        EXPECT_TRUE(rec->CreateUserMDB(name, u"123456"_s));
+        EXPECT_TRUE(QFileInfo::exists(recordsFile(name)));
+        EXPECT_TRUE(rec->hExistUser(name));
+        EXPECT_EQ(rec->GetOptValue(u"NullLogin"_s), u"0"_s);
+        EXPECT_EQ(QueryValue(rec->records(), u"SELECT Name FROM Users"_s).toString(), name);
+    }
+    EXPECT_TRUE(reporter.messages.isEmpty());
+    EXPECT_EQ(count(word, u"Users"_s), 4);
+}
