@@ -1,8 +1,90 @@
-// Entry point: parses the command line, builds the objects and starts the window.
-#include <QApplication>
+// Entry point: finds the program folder, makes sure only one copy runs on it, installs the message
+// boxes and the fonts, checks the display and shows the main window.
+#include "clock.h"
+#include "databasesession.h"
+#include "failure.h"
+#include "fonts.h"
+#include "mainwindow.h"
+#include "messageboxreporter.h"
+#include "reporter.h"
+#include "singleinstance.h"
 
-int main(int argc, char** argv)
-{
+#include <optional>
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDateTime>
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// For tests only: YH_TEST_CLOCK=yyyy-MM-ddTHH:mm:ss starts the program's clock at that moment
+// (it then runs on with the system clock), so that a test can start the program on a chosen day.
+constexpr const char* kTestClockVariable = "YH_TEST_CLOCK";
+
+class ShiftedClock final : public Clock {
+public:
+    explicit ShiftedClock(const QDateTime& start)
+        : m_offsetMs(QDateTime::currentDateTime().msecsTo(start)) {}
+    QDateTime now() const override { return QDateTime::currentDateTime().addMSecs(m_offsetMs); }
+
+private:
+    qint64 m_offsetMs;
+};
+
+std::optional<ShiftedClock> testClockFromEnvironment() {
+    const QString value = qEnvironmentVariable(kTestClockVariable);
+    if (value.isEmpty())
+        return std::nullopt;
+    const QDateTime start = QDateTime::fromString(value, Qt::ISODate);
+    if (!start.isValid())
+        return std::nullopt;
+    return ShiftedClock(start);
+}
+
+QString programFolder(const QApplication& app) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(u"语汇宝盒"_s);
+    parser.addHelpOption();
+    const QCommandLineOption dataDir(u"data-dir"_s, u"Use DIR as the program folder."_s, u"DIR"_s);
+    parser.addOption(dataDir);
+    parser.process(app);
+    const QString folder =
+        parser.isSet(dataDir) ? parser.value(dataDir) : QCoreApplication::applicationDirPath();
+    return QDir(folder).absolutePath() + u'/';
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    const QString folder = programFolder(app);
+
+    // A second copy on the same program folder ends at once, without a message.
+    SingleInstance instance(folder);
+    if (!instance.acquire())
+        return 0;
+
+    std::optional<ShiftedClock> testClock = testClockFromEnvironment();
+    if (testClock)
+        SetClock(&*testClock);
+
+    MessageBoxReporter reporter;
+    SetReporter(&reporter);
+    InstallFontSubstitutions();
+
+    int result = 0;
+    try {
+        DatabaseSession session(folder);
+        MainWindow window(folder, session);
+        window.checkDisplay();
+        window.show();
+        result = app.exec();
+    } catch (const ProgramEnd&) {
+        // A message that ends the program has been shown.
+    }
+    SetReporter(nullptr);
+    SetClock(nullptr);
+    return result;
 }

@@ -3,6 +3,7 @@
 #include "failure.h"
 #include "reporter.h"
 
+#include <concepts>
 #include <exception>
 #include <QString>
 #include <QStringView>
@@ -24,6 +25,23 @@ template <class T, class Body> T guarded(QStringView code, const QString& contex
         ReportError(FailureReportText(code, context, f.description()));
     } catch (const std::exception& e) {
         ReportError(FailureReportText(code, context, QString::fromLocal8Bit(e.what())));
+    }
+    return neutral;
+}
+
+// The same with a context that is built only when a failure is reported: for operations that run
+// very often (the cipher decodes every enciphered field of every read) or whose context values are
+// found inside the body (the context callable may read variables that the body fills in).
+template <class T, std::invocable Context, class Body>
+T guarded(QStringView code, Context&& context, T neutral, Body&& body) {
+    try {
+        return body();
+    } catch (const ProgramEnd&) {
+        throw;
+    } catch (const Failure& f) {
+        ReportError(FailureReportText(code, context(), f.description()));
+    } catch (const std::exception& e) {
+        ReportError(FailureReportText(code, context(), QString::fromLocal8Bit(e.what())));
     }
     return neutral;
 }

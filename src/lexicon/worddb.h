@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+// The word database Words7.dat in the program folder and the reading operations on it. One
+// object for the whole run owns the word connection; it stays open from start-up to the end.
+// The program only writes its tables Users, LastUser and Phones.
+class WordDb {
+public:
+    // The file name of the word database inside the program folder.
+    static constexpr QStringView kFileName = u"Words7.dat";
+
+    explicit WordDb(QString programFolder);
+    ~WordDb();
+    WordDb(const WordDb&) = delete;
+    WordDb& operator=(const WordDb&) = delete;
+
+    // Opens the word connection; does nothing when it is open already. A missing, unreadable or
+    // damaged file (not a database, or a table or column missing) shows its message and ends the
+    // program (ProgramEnd), as does a database driver that cannot be loaded.
+    void ConnWrodDB();
+    // Closes the word connection if it is open.
+    void CloseWordDB();
+
+    bool isOpen() const { return m_open; }
+    // The word connection (invalid while it is closed).
+    QSqlDatabase connection() const;
+    // Full path of Words7.dat.
+    QString filePath() const;
+
+    // Books and word lists.
+
+    // Appends every book name in display order to `books`.
+    void GetBooks(QStringList& books) const;
+    // The number of the book named `bookName`; 0 when there is none.
+    qint16 hBookID(const QString& bookName) const;
+    // The name of book `bookId`: the sentence notebook for 0, empty when there is no such book.
+    QString hBookName(qint32 bookId) const;
+    // The number of distinct headwords and of items of a book. The five standard books report
+    // their fixed published figures instead of what their tables hold. Nothing happens for an empty
+    // name. Failures are reported (7000) and leave what was set so far.
+    void GetWordAndItemCnt(const QString& bookName, qint32& wordCount, qint32& itemCount) const;
+    // The index ID of a headword (kind 1 word, 2 phrase, 0 chosen by a blank in the word); 0 when
+    // it is not a headword or on a failure (reported, 7070).
+    qint32 hIndexID(const QString& word, qint16 kind) const;
+    // True when `word` belongs to the active vocabulary.
+    bool hIsActiveWord(const QString& word) const;
+    // Adds up the frequency counts of the senses `senseIds` (comma-separated) of kind `kind` into
+    // `useCount`; a difficulty of 0 is replaced by the difficulty of the first sense that has one.
+    // Missing senses are skipped. Failures are reported (7047) and leave what was set so far.
+    void WordUseCnt(const QString& senseIds, qint16 kind, qint16& useCount, qint16& difficulty) const;
+    // The familiarity (0 to 4.9) a new headword starts with, estimated from the counts of its senses
+    // and, for a single word, its length; 0 on a failure (reported, 7046).
+    float hWordSuxidu(qint32 indexId, qint16 kind) const;
+    // The number of senses of a headword; 0 on a failure (reported, 7046).
+    qint16 hWordUseCnt(qint32 indexId, qint16 kind) const;
+
+private:
+    void checkStructure() const;
+    void dropConnection();
+
+    QString m_programFolder;
+    QString m_connectionName;
+    bool m_open = false;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "session.h"
+#include "useroptions.h"
+
+#include <memory>
+
+class RecDB;
+class WordDb;
+
+// The session on the real files of a program folder: Words7.dat and the user's records file.
+class DatabaseSession final : public Session {
+public:
+    explicit DatabaseSession(QString programFolder);
+    ~DatabaseSession() override;
+
+    void open() override;
+    bool isOpen() const override;
+    QString userName() const override { return m_userName; }
+    UserOptions& options() override;
+    void lastBook(int& bookId, QString& bookName) override;
+    int hSaveDays() override;
+    void SaveSaveDate() override;
+    QString recordsFilePath() const override;
+    void close() override;
+
+    WordDb* wordDb() const { return m_words.get(); }
+    RecDB* recDb() const { return m_records.get(); }
+
+private:
+    class RecordsOptions;
+
+    QString m_programFolder;
+    QString m_userName;
+    std::unique_ptr<WordDb> m_words;
+    std::unique_ptr<RecDB> m_records;
+    std::unique_ptr<RecordsOptions> m_options;
+};

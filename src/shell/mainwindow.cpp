@@ -1,0 +1,425 @@
+#include "mainwindow.h"
+
+#include "aboutpanel.h"
+#include "backupreminder.h"
+#include "bottombar.h"
+#include "displaycheck.h"
+#include "focussink.h"
+#include "fonts.h"
+#include "guarded.h"
+#include "hintline.h"
+#include "learnpanel.h"
+#include "picturestore.h"
+#include "reporter.h"
+#include "screenpanel.h"
+#include "session.h"
+#include "shellcolours.h"
+#include "tabs.h"
+#include "timing.h"
+#include "topbar.h"
+#include "useroptions.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The visible shape: everything outside this rounded rectangle is cut away, which hides the
+// focus sink and the default button below it.
+constexpr QRectF kShapeRect{0, 0, 1001, 700};
+constexpr qreal kShapeCornerRadius = 3; // a 6 × 6 corner ellipse
+constexpr int kWindowFontSize = 12;
+
+// Controls outside the visible shape.
+constexpr QPoint kFocusSinkPos{16, 702};
+constexpr QRect kDefaultButtonRect{200, 702, 60, 21};
+
+constexpr float kCloseButtonPause = 0.1f;
+constexpr float kStartupPause = 0.04f;
+
+const QString kDefaultRange = u"智能安排"_s;
+const QString kStartTitle = u"请选择一种方式开始学习："_s;
+const QString kStartLine = u"全面记忆说明：先学习一组单词的词义，然后对该组单词进行拼写。"_s;
+
+// Above this many learned meanings the learning screen's hint says that reviews come first.
+constexpr int kExperiencedLearner = 30;
+
+bool optionFlag(const QString& value) {
+    return value == u"1" || value.compare(u"True"_s, Qt::CaseInsensitive) == 0 || value == u"-1";
+}
+
+} // namespace
+
+MainWindow::MainWindow(QString programFolder, Session& session, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , m_programFolder(std::move(programFolder))
+    , m_session(session)
+    , m_pictures(std::make_unique<PictureStore>(m_programFolder))
+    , m_programEnd([] { QCoreApplication::exit(0); })
+    , m_chooseBackupFile(&ChooseBackupFile) {
+    setWindowTitle(u"语汇宝盒"_s);
+    setFixedSize(kWidth, kHeight);
+    setFont(ScreenFont(QString(), kWindowFontSize, false));
+
+    m_topBar = new TopBar(*m_pictures, this);
+    m_topBar->move(0, 0);
+    buildPanels();
+    m_bottomBar = new BottomBar(*m_pictures, this);
+    m_bottomBar->move(0, kBottomTop);
+
+    m_focusSink = new FocusSink(this);
+    m_focusSink->move(kFocusSinkPos);
+    m_defaultButton = new QPushButton(this);
+    m_defaultButton->setObjectName(u"cmdDefualt"_s);
+    m_defaultButton->setGeometry(kDefaultButtonRect);
+    m_defaultButton->setFocusPolicy(Qt::NoFocus);
+    connect(m_focusSink, &QLineEdit::returnPressed, m_defaultButton, &QPushButton::click);
+    connect(m_defaultButton, &QPushButton::clicked, this, &MainWindow::enterPressed);
+
+    connect(m_topBar, &TopBar::tabClicked, this, &MainWindow::SwitchScreen);
+    connect(m_topBar, &TopBar::pointerMoved, this, [this] {
+        if (m_state.FormState == FormStates::Dict && m_dictSearch && !m_dictSearch->hasFocus())
+            restoreFocus();
+        else if (m_focusSink->activeAnswerBox() && !m_focusSink->activeAnswerBox()->hasFocus())
+            restoreFocus();
+    });
+    connect(m_topBar, &TopBar::barPressed, this, [this] {
+        if (QWidget* box = m_focusSink->activeAnswerBox())
+            box->setFocus();
+    });
+    connect(m_topBar, &TopBar::minimiseClicked, this, &MainWindow::minimise);
+    connect(m_topBar, &TopBar::closeClicked, this, &MainWindow::closeByButton);
+    connect(m_topBar, &TopBar::linkClicked, this, &MainWindow::clickImportantLink);
+    connect(m_bottomBar, &BottomBar::pressed, this, &MainWindow::restoreFocus);
+
+    m_topBar->hintLine()->setText(u"操作提示："_s);
+    cutWindowShape();
+    if (const QScreen* screen = this->screen())
+        move(screen->geometry().center() - QPoint(kShapeRect.width() / 2, kShapeRect.height() / 2));
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildPanels() {
+    m_learnPanel = new LearnPanel(*m_pictures, this);
+    m_aboutPanel = new AboutPanel(*m_pictures, this);
+    const QList<ScreenPanel*> panels{
+        m_learnPanel,
+        new ScreenPanel(FormStates::Exam, u"ExamBack.jpg"_s, *m_pictures, this),
+        new ScreenPanel(FormStates::Record, u"RecordBack.jpg"_s, *m_pictures, this),
+        new ScreenPanel(FormStates::Dict, u"FindBack.jpg"_s, *m_pictures, this),
+        m_aboutPanel,
+        new ScreenPanel(FormStates::Help, u"HelpBack.jpg"_s, *m_pictures, this),
+    };
+    for (ScreenPanel* panel : panels) {
+        panel->move(0, kPanelTop);
+        m_panels.insert(panel->formState(), panel);
+        connect(panel, &ScreenPanel::pressed, this, &MainWindow::restoreFocus);
+        connect(panel, &ScreenPanel::pointerMoved, this, [this] { m_bottomBar->unhoverButtons(); });
+    }
+    // The learning panel and its picture are there from the start.
+    m_learnPanel->loadBackground();
+    m_learnPanel->show();
+}
+
+void MainWindow::cutWindowShape() {
+    QPainterPath shape;
+    shape.addRoundedRect(kShapeRect, kShapeCornerRadius, kShapeCornerRadius);
+    setMask(QRegion(shape.toFillPolygon().toPolygon()));
+}
+
+void MainWindow::checkDisplay() const {
+    guarded(u"1050 ", QString(), [&] {
+        const QScreen* screen = this->screen();
+        if (!screen)
+            throw Failure(u"no screen"_s);
+        CheckDisplay(*screen);
+    });
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The start-up runs once the window has been painted for the first time, from the event loop.
+    if (!m_initialisationQueued) {
+        m_initialisationQueued = true;
+        QTimer::singleShot(0, this, &MainWindow::initialise);
+    }
+}
+
+void MainWindow::initialise() {
+    if (m_initialised)
+        return;
+    m_initialised = true;
+    try {
+        runInitialisation();
+    } catch (const ProgramEnd&) {
+        ExitProgram();
+    }
+}
+
+void MainWindow::runInitialisation() {
+    guarded(u"1180", QString(), [&] {
+        m_state.SelectRange = kDefaultRange;
+        if (!hPhoneticFontInstalled()) {
+            CurrentReporter().showMessage(u"友情提示: "_s,
+                                          u"音标字体可能被其它软件卸载，请尝试卸载本软件后重新安装！"_s);
+            ExitProgram();
+            return;
+        }
+        m_session.open();
+        m_state.UserName = m_session.userName();
+        UserOptions& options = m_session.options();
+        m_topBar->hintLine()->setOptions(&options);
+        m_session.lastBook(m_state.LastBookID, m_state.LastBook);
+        m_state.LearnWays = options.GetOptValue(u"LearnWays"_s);
+        m_state.OpenSpeak = optionFlag(options.GetOptValue(u"OpenSpeak"_s));
+        m_state.LearnItem = 1;
+        m_state.FormState = FormStates::Learn;
+        setBookFigures(m_state.WordCnt, m_state.ItemCnt, m_state.LearnedMeanings, m_state.BookPoints);
+        refreshStatusLine();
+        ShowPanel();
+        m_topBar->pressTab(FormStates::Learn);
+        m_topBar->setTabsActive(true);
+        DrawDibuButtons(0);
+        DrawMedals();
+        restoreFocus();
+        RemindBackup(m_session, m_chooseBackupFile);
+        if (m_state.hasBook())
+            m_learnPanel->showStartPage(kStartTitle, kStartLine);
+        else
+            m_learnPanel->showBookChoice();
+        WaitSeconds(kStartupPause);
+        if (m_exited)
+            return;
+        m_topBar->showWindowButtons();
+    });
+}
+
+void MainWindow::setBookFigures(int wordCnt, int itemCnt, int learnedMeanings, int bookPoints) {
+    m_state.WordCnt = wordCnt;
+    m_state.ItemCnt = itemCnt;
+    m_state.LearnedMeanings = learnedMeanings;
+    m_state.BookPoints = bookPoints;
+    m_state.Medals = MedalUnitsForItems(itemCnt);
+    m_state.DailyTarget = DailyTarget(itemCnt, m_state.LastBook, learnedMeanings);
+}
+
+void MainWindow::SwitchScreen(int formState) {
+    guarded(u"1846 ", QString(), [&] {
+        if (!TabOfState(formState))
+            return;
+        m_topBar->hideHoverMarker();
+        m_topBar->pressTab(formState);
+        m_focusSink->setFocus();
+        m_bottomBar->hidePageButtons();
+        switch (formState) {
+        case FormStates::Learn:
+            m_state.FormState = formState;
+            ShowPanel();
+            refreshStatusLine();
+            if (m_state.hasBook())
+                m_learnPanel->showStartPage(kStartTitle, kStartLine);
+            else
+                m_learnPanel->showBookChoice();
+            break;
+        case FormStates::Exam:
+            m_state.FormState = formState;
+            ShowPanel();
+            refreshStatusLine();
+            DrawPageButtons(0);
+            break;
+        case FormStates::Record:
+        case FormStates::Dict:
+        case FormStates::About:
+            m_state.FormState = formState;
+            ShowPanel();
+            refreshStatusLine();
+            break;
+        case FormStates::Help:
+            m_state.PrevFormState = m_state.FormState;
+            m_state.FormState = formState;
+            refreshStatusLine();
+            ShowPanel();
+            break;
+        default:
+            break;
+        }
+        DrawDibuButtons(0);
+        if (formState != FormStates::Exam)
+            m_bottomBar->resetPageButtons(formState);
+        restoreFocus();
+    });
+}
+
+void MainWindow::ShowPanel() {
+    guarded(u"1310 ", QString(), [&] {
+        QLabel* status = m_bottomBar->statusLine();
+        QPalette p = status->palette();
+        p.setColor(QPalette::WindowText, ShellColours::RoyalBlue);
+        status->setPalette(p);
+
+        ScreenPanel* shown = m_panels.value(m_state.FormState);
+        if (!shown)
+            return;
+        shown->loadBackground();
+        if (m_state.FormState == FormStates::Learn) {
+            m_learnPanel->showBook(m_state.LastBook);
+            m_learnPanel->showRange(m_state.SelectRange);
+            m_learnPanel->speechBox()->setChecked(m_state.OpenSpeak);
+        } else if (m_state.FormState == FormStates::About) {
+            m_aboutPanel->loadIntroduction(m_programFolder);
+        }
+        for (ScreenPanel* panel : std::as_const(m_panels)) {
+            if (panel != shown)
+                panel->hide();
+        }
+        shown->show();
+        shown->raise();
+        m_topBar->importantLink()->setVisible(m_state.FormState == FormStates::Learn);
+        setShowPanelHint();
+    });
+}
+
+void MainWindow::setShowPanelHint() {
+    switch (m_state.FormState) {
+    case FormStates::Learn:
+        if (m_state.LearnedMeanings > kExperiencedLearner)
+            ShowUseHint(
+                u"操作提示：选择一种学习方式开始学习（若有需要复习的单词，程序会自动安排复习，复习完毕后自动安排学习新词）"_s);
+        else if (m_state.hasBook())
+            ShowUseHint(u"操作提示：请选择一种学习方式开始学习。"_s);
+        else
+            ShowUseHint(u"操作提示：首先选择一本书，然后选择一种学习方式开始学习。"_s);
+        break;
+    case FormStates::Exam:
+        ShowUseHint(u"操作提示：请选择一种评测项目开始测验。"_s);
+        break;
+    case FormStates::Record:
+        ShowUseHint(u"操作提示：在记录窗口可查看学习进度、复习时间、复习数量、词汇积分和测验成绩等。"_s);
+        break;
+    case FormStates::Dict:
+        ShowUseHint(
+            u"操作提示：输入单词或词组可查询其词义，在索引栏点击一个词组可查询其词义。也可输入词义查询单词。"_s);
+        break;
+    case FormStates::About:
+        ShowUseHint(u"语汇宝盒，快速又轻松！"_s);
+        break;
+    case FormStates::Help:
+        ShowUseHint(u"操作提示：点击标题查看具体的帮助信息"_s);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::ShowUseHint(const QString& hint) {
+    m_topBar->hintLine()->ShowUseHint(hint);
+}
+
+void MainWindow::refreshStatusLine() {
+    QLabel* status = m_bottomBar->statusLine();
+    if (m_state.FormState == FormStates::Learn && !m_state.hasBook())
+        status->setText(u"尚未选择书本"_s);
+    else
+        status->clear();
+}
+
+void MainWindow::DrawMedals() {
+    guarded(u"1620 ", QString(), [&] {
+        if (m_state.ItemCnt < kMinItemsForMedals) {
+            m_bottomBar->showMedals({});
+            return;
+        }
+        m_bottomBar->showMedals(CountMedals(m_state.BookPoints, m_state.Medals));
+    });
+}
+
+void MainWindow::DrawPageButtons(int hovered) {
+    m_bottomBar->DrawPageButtons(m_state.FormState, hovered);
+}
+
+void MainWindow::DrawDibuButtons(int hovered) {
+    m_bottomBar->DrawDibuButtons(hovered);
+}
+
+void MainWindow::clickImportantLink() {
+    guarded(u"1848 ", QString(), [&] {
+        m_state.PrevFormState = m_state.FormState;
+        m_state.FormState = FormStates::Help;
+        m_topBar->pressTab(FormStates::Help);
+        refreshStatusLine();
+        ShowPanel();
+        restoreFocus();
+        ShowUseHint(u"操作提示：请点击“学习”标签卡返回到学习窗口。"_s);
+    });
+}
+
+void MainWindow::restoreFocus() {
+    if (m_state.FormState == FormStates::Dict && m_dictSearch && m_dictSearch->isVisible()) {
+        m_dictSearch->setFocus();
+        if (auto* edit = qobject_cast<QLineEdit*>(m_dictSearch.data())) {
+            edit->deselect();
+            edit->end(false);
+        }
+        return;
+    }
+    if (QWidget* box = m_focusSink->activeAnswerBox())
+        box->setFocus();
+    else
+        m_focusSink->setFocus();
+}
+
+void MainWindow::setAnswerBox(QWidget* box) {
+    m_focusSink->setAnswerBox(box);
+}
+
+void MainWindow::minimise() {
+    showMinimized();
+}
+
+void MainWindow::closeByButton() {
+    try {
+        hide();
+        WaitSeconds(kCloseButtonPause);
+        ExitProgram();
+    } catch (...) {
+        m_exited = true;
+        m_programEnd();
+    }
+}
+
+void MainWindow::ExitProgram() {
+    if (m_exited)
+        return;
+    m_exited = true;
+    try {
+        m_topBar->hintLine()->setOptions(nullptr);
+        m_session.close();
+    } catch (...) {
+        // The program ends whatever failed on the way.
+    }
+    m_programEnd();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    ExitProgram();
+    event->accept();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    // Esc in any text box of the window reaches here (the boxes pass it on) and ends the program.
+    if (event->key() == Qt::Key_Escape) {
+        ExitProgram();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

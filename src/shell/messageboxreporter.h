@@ -1,0 +1,10 @@
+#pragma once
+
+#include "reporter.h"
+
+// The reporter of the running program: modal message boxes with OK, or Yes and No.
+class MessageBoxReporter final : public Reporter {
+public:
+    void showMessage(const QString& title, const QString& text) override;
+    bool askYesNo(const QString& title, const QString& text) override;
+};

@@ -1,0 +1,50 @@
+#include "buildworddatabase.h"
+
+#include "failure.h"
+#include "lexiconsource.h"
+#include "pinyintable.h"
+
+#include <filesystem>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <system_error>
+
+using namespace Qt::StringLiterals;
+
+BuildResult BuildWordDatabase(const QString& sourceDir, const QString& outputFile,
+                              const BuildOptions& options) {
+    QElapsedTimer timer;
+    timer.start();
+    PinyinTable pinyin;
+    for (const QString& file : options.pinyinFiles)
+        pinyin.load(file);
+    const LexiconSource source = ReadLexiconSource(sourceDir, &pinyin);
+
+    const QFileInfo target(outputFile);
+    if (!QDir().mkpath(target.absolutePath()))
+        throw Failure(u"cannot create the folder "_s + target.absolutePath());
+    QTemporaryFile temporary(target.absoluteFilePath() + u".XXXXXX.tmp"_s);
+    if (!temporary.open())
+        throw Failure(u"cannot create a temporary file beside "_s + outputFile + u": "_s +
+                      temporary.errorString());
+    temporary.close(); // the name stays reserved; the file goes when `temporary` does, unless renamed
+
+    BuildResult result;
+    result.counts = WriteWordDatabase(source, temporary.fileName());
+    std::error_code error;
+    // rename() replaces the target in one step: readers see the old file or the new one.
+    std::filesystem::rename(QFile::encodeName(temporary.fileName()).toStdString(),
+                            QFile::encodeName(target.absoluteFilePath()).toStdString(), error);
+    if (error)
+        throw Failure(u"cannot rename the new database to "_s + outputFile + u": "_s +
+                      QString::fromStdString(error.message()));
+    temporary.setAutoRemove(false);
+    // A temporary file is private to its owner; the database is an ordinary file of the program.
+    QFile::setPermissions(target.absoluteFilePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                         QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    result.milliseconds = timer.elapsed();
+    return result;
+}
