@@ -82,6 +82,60 @@ bool TableExists(const QSqlDatabase& db, const QString& name) {
                .toInt() > 0;
 }
 
+PreparedStatement::PreparedStatement(QSqlDatabase db, QString sql)
+    : m_db(std::move(db))
+    , m_sql(std::move(sql))
+    , m_query(m_db) {
+    m_query.setForwardOnly(true);
+}
+
+QSqlQuery& PreparedStatement::run(const QVariantList& params) {
+    countStatement();
+    if (!m_db.isOpen())
+        throw Failure(u"连接无法用于执行此操作。在此上下文中它可能已被关闭或无效。"_s);
+    if (!m_prepared) {
+        if (!m_query.prepare(m_sql))
+            throw Failure(m_query.lastError().text());
+        m_prepared = true;
+    }
+    for (qsizetype i = 0; i < params.size(); ++i)
+        m_query.bindValue(int(i), params[i]);
+    if (!m_query.exec())
+        throw Failure(m_query.lastError().text());
+    return m_query;
+}
+
+Records PreparedStatement::query(const QVariantList& params) {
+    QSqlQuery& query = run(params);
+    QList<QSqlRecord> rows;
+    while (query.next())
+        rows.append(query.record());
+    const QSqlError error = query.lastError();
+    query.finish();
+    if (error.isValid())
+        throw Failure(error.text());
+    return Records(std::move(rows));
+}
+
+QVariant PreparedStatement::value(const QVariantList& params, const QVariant& fallback) {
+    QSqlQuery& query = run(params);
+    QVariant result = fallback;
+    if (query.next())
+        result = query.value(0);
+    const QSqlError error = query.lastError();
+    query.finish();
+    if (error.isValid())
+        throw Failure(error.text());
+    return result;
+}
+
+int PreparedStatement::execute(const QVariantList& params) {
+    QSqlQuery& query = run(params);
+    const int changed = query.numRowsAffected();
+    query.finish();
+    return changed;
+}
+
 Transaction::Transaction(QSqlDatabase db)
     : m_db(std::move(db)) {
     if (!m_db.transaction())

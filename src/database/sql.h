@@ -3,6 +3,7 @@
 #include "records.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
 
@@ -30,6 +31,30 @@ QString QuoteIdentifier(const QString& name);
 
 // True when `db` has a table named `name` (exact match).
 bool TableExists(const QSqlDatabase& db, const QString& name);
+
+// One statement prepared once and run many times with different values, for loops over many rows
+// where preparing each statement anew would cost more than running it. Each run counts against
+// the fault countdown like any statement; a failure throws Failure with the engine's description.
+// The statement is prepared at its first run, so that a bad statement fails inside the caller's trap.
+class PreparedStatement {
+public:
+    PreparedStatement(QSqlDatabase db, QString sql);
+
+    // The rows of a query.
+    Records query(const QVariantList& params = {});
+    // The first field of the first row, or `fallback` without a row.
+    QVariant value(const QVariantList& params = {}, const QVariant& fallback = {});
+    // Runs a statement; returns the number of rows it changed.
+    int execute(const QVariantList& params = {});
+
+private:
+    QSqlQuery& run(const QVariantList& params);
+
+    QSqlDatabase m_db;
+    QString m_sql;
+    QSqlQuery m_query;
+    bool m_prepared = false;
+};
 
 // One transaction on a connection: commit() makes it permanent; leaving the scope without
 // commit() rolls it back, so that a failure between statements leaves the old state whole.

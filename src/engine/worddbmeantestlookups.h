@@ -1,0 +1,31 @@
+#pragma once
+
+#include "entrylookup.h"
+#include "hardwords.h"
+#include "meantestinfo.h"
+#include "sentencelookup.h"
+
+#include <QSqlDatabase>
+
+class WordDb;
+
+// The lookups of a meaning-test question answered from the word database, with the current
+// user's records for the hard-word notes.
+class WordDbMeanTestLookups final : public MeanTestLookups {
+public:
+    WordDbMeanTestLookups(const WordDb& words, QSqlDatabase records);
+
+    void GetTestWordInfo2(qint32 senseId, int kind, QString& wordClass, QString& word,
+                          QString& cnMean) override;
+    void GetExamSentID(qint32 senseId, int kind, qint32& sentId, int& sentKind) override;
+    void GetSentInfo(qint32 sentId, int sentKind, QString& enSent, QString& cnSent) override;
+    QList<int> GetPlace(int kind, qint32 senseId, qint32 sentId, int sentKind) override;
+    QString hHardWordMean(qint32 sentId, int sentKind, const QString& senseIds, int kind) override;
+    QStringList GetLeisiword(qint32 senseId, qint32 sentId, const QString& word, int kind) override;
+
+private:
+    const WordDb& m_words;
+    EntryLookup m_entries;
+    SentenceLookup m_sentences;
+    HardWords m_hardWords;
+};

@@ -1,0 +1,73 @@
+#include "failure.h"
+#include "recdb.h"
+#include "recordhelpers_p.h"
+#include "roundwhole.h"
+#include "sql.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Significant digits of a single-precision number in a report.
+constexpr int kFloatDigits = 7;
+
+} // namespace
+
+QString LearnRecTable(int learnItem) {
+    switch (learnItem) {
+    case 1:
+        return u"MeanRec"_s;
+    case 2:
+        return u"WordRec"_s;
+    case 3:
+        return u"DictRec"_s;
+    default:
+        throw Failure(u"学习项目只能是 1、2 或 3：%1"_s.arg(learnItem));
+    }
+}
+
+QString CheckedBookTable(const RecDB& rec, const QString& bookName) {
+    if (bookName.isEmpty() ||
+        QueryValue(rec.wordDb(), u"SELECT count(*) FROM Books WHERE BookName = ?"_s, {bookName}, 0).toInt() ==
+            0)
+        throw Failure(u"词库中没有“"_s + bookName + u"”这本书。"_s);
+    return QuoteIdentifier(bookName);
+}
+
+double StoredDecimal(float value, int decimals) {
+    if (!std::isfinite(value))
+        throw Failure(u"溢出"_s);
+    // The shortest text that reads back as the float is the decimal it was computed as.
+    std::array<char, 32> text{};
+    const auto [end, ec] = std::to_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc())
+        throw Failure(u"溢出"_s);
+    double decimal = 0;
+    std::from_chars(text.data(), end, decimal);
+    const double scale = std::pow(10.0, decimals);
+    return static_cast<double>(RoundWhole(decimal * scale)) / scale;
+}
+
+double LeadingNumber(const QString& text) {
+    static const QRegularExpression number(u"^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)"_s);
+    const QRegularExpressionMatch match = number.match(text);
+    return match.hasMatch() ? match.captured(0).trimmed().toDouble() : 0.0;
+}
+
+QString ReadOption(const QSqlDatabase& db, const QString& name) {
+    return QueryValue(db, u"SELECT OptValue FROM Options WHERE OptName = ?"_s, {name}).toString();
+}
+
+void WriteOption(const QSqlDatabase& db, const QString& name, const QString& value) {
+    if (Execute(db, u"UPDATE Options SET OptValue = ? WHERE OptName = ?"_s, {value, name}) == 0)
+        Execute(db, u"INSERT INTO Options(OptName, OptValue) VALUES (?, ?)"_s, {name, value});
+}
+
+QString NumberText(double value) {
+    return QString::number(value, 'g', kFloatDigits);
+}
