@@ -277,3 +277,28 @@ qint16 WordDb::hWordUseCnt(qint32 indexId, qint16 kind) const {
                 .toInt());
     });
 }
+
+void WordDb::GetYuxiWordInfo(const QSqlDatabase& records, qint32 titleId, const QString& bookName,
+                             YuxiWordInfo& info) const {
+    const QString context = u" TitleID:"_s + QString::number(titleId) + u",BookName:"_s + bookName;
+    guarded(u"7238 ", context, [&] {
+        // The table name comes from the caller: only a book of the catalogue is read.
+        if (hBookID(bookName) == 0)
+            throw Failure(u"找不到输入表或查询“%1”。"_s.arg(bookName));
+        Records row = QueryRows(records,
+                                u"SELECT ID, ItemID, ZL, WordIDs, IndexID, SC, Suxi FROM "_s +
+                                    QuoteIdentifier(bookName) + u" WHERE TitleID = ? LIMIT 1"_s,
+                                {titleId});
+        if (row.eof())
+            return;
+        YuxiWordInfo read;
+        read.ID = row[0].toInt();
+        read.ItemID = row[1].toInt();
+        read.Kind = static_cast<qint16>(row[2].toInt());
+        read.WordIDs = row[3].toString();
+        read.IndexID = row[4].toInt();
+        read.Del = row[5].toBool();
+        read.Suxi = row[6].toFloat();
+        info = read;
+    });
+}

@@ -58,6 +58,22 @@ public:
     // The number of senses of a headword; 0 on a failure (reported, 7046).
     qint16 hWordUseCnt(qint32 indexId, qint16 kind) const;
 
+    // One row of the user's copy of a book, as preview reads it.
+    struct YuxiWordInfo {
+        qint32 ID = 0;
+        qint32 ItemID = 0;
+        qint16 Kind = 0; // ZL: 1 word, 2 phrase
+        QString WordIDs;
+        qint32 IndexID = 0;
+        bool Del = false; // SC
+        float Suxi = 0;
+    };
+    // Reads the row of title `titleId` from the user's copy of `bookName` on the records connection
+    // `records`; without such a row `info` keeps what the caller put in. Only a book of the catalogue
+    // names a table. Failures are reported (7238) and leave `info` as it was.
+    void GetYuxiWordInfo(const QSqlDatabase& records, qint32 titleId, const QString& bookName,
+                         YuxiWordInfo& info) const;
+
 private:
     void checkStructure() const;
     void dropConnection();

@@ -16,41 +16,42 @@ constexpr int kRemindAfterDays = 10;
 
 } // namespace
 
-void RemindBackup(Session& session, const std::function<QString()>& chooseFile) {
+bool RemindBackup(Session& session, const std::function<QString()>& chooseFile) {
     const int days = session.hSaveDays();
     if (days < kRemindAfterDays)
-        return;
+        return false;
     const QString question =
         u"    你已经有"_s + QString::number(days) +
         u"天没有保存学记录，若学习记录丢失将造成很大损失，\n\n你现在需要保存学习记录和用户笔记本吗？"_s;
     if (!CurrentReporter().askYesNo(u"友情提示:"_s, question))
-        return;
+        return false;
     try {
         const QString target = chooseFile();
         if (target.isEmpty())
-            return;
+            return true;
         const QString source = session.recordsFilePath();
         if (source.isEmpty() || !QFile::exists(source))
-            return;
+            return true;
         // Replacing the open records file by its own copy would leave the connection writing to
         // a file that is no longer there.
         if (QFileInfo(target).canonicalFilePath() == QFileInfo(source).canonicalFilePath())
-            return;
+            return true;
         // Copy beside the target first, so that a failed copy leaves an older backup whole.
         const QString partial = target + u".part"_s;
         QFile::remove(partial);
         if (!QFile::copy(source, partial))
-            return;
+            return true;
         QFile::remove(target);
         if (!QFile::rename(partial, target)) {
             QFile::remove(partial);
-            return;
+            return true;
         }
         session.SaveSaveDate();
         CurrentReporter().showMessage(u"友情提示: "_s, u"用户数据已经备份完毕,请妥善保管!"_s);
     } catch (...) {
         // The start-up goes on whether or not the backup was made.
     }
+    return true;
 }
 
 QString ChooseBackupFile() {

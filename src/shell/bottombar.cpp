@@ -23,6 +23,17 @@ constexpr QPoint kMedalRowPos{118, 40};
 constexpr int kMedalStep = 19;
 constexpr QSize kMedalRowSize{380, 18};
 
+// The day's progress: a bar of two pixels per percent in a frame for 100 %, the figure after it.
+constexpr int kProgressGap = 4;
+constexpr int kProgressTop = 8;
+constexpr QSize kProgressSize{240, 16};
+constexpr int kProgressBarHeight = 12;
+constexpr int kPixelsPerPercent = 2;
+constexpr int kFullPercent = 100;
+constexpr int kProgressFigureGap = 6;
+constexpr int kProgressFigureSize = 10;
+constexpr int kProgressFigureTop = 1;
+
 constexpr std::array<QPoint, 3> kPagePos{{{765, 4}, {840, 4}, {915, 4}}};
 constexpr QSize kPageSize{72, 24};
 constexpr QPoint kPageCaption{25, 3};
@@ -75,7 +86,8 @@ BottomBar::BottomBar(PictureStore& pictures, QWidget* parent)
     : PaintSurface(parent)
     , m_pictures(pictures)
     , m_status(new QLabel(this))
-    , m_medals(new PaintSurface(this)) {
+    , m_medals(new PaintSurface(this))
+    , m_progress(new PaintSurface(this)) {
     setFixedSize(kWidth, kHeight);
     setMouseTracking(true);
     setBackground(pictures.picture(u"Bottom.jpg"_s), u"Bottom.jpg"_s);
@@ -86,6 +98,8 @@ BottomBar::BottomBar(PictureStore& pictures, QWidget* parent)
 
     m_medals->move(kMedalRowPos);
     m_medals->setFixedSize(kMedalRowSize);
+    m_progress->setFixedSize(kProgressSize);
+    m_progress->hide();
 
     for (int i = 0; i < kPageButtons; ++i) {
         auto* button = new PageButton(i + 1, kPageSize, this);
@@ -122,6 +136,23 @@ void BottomBar::showMedals(const MedalCounts& counts) {
     place(counts.suns, u"sun.jpg"_s);
     place(counts.moons, u"moon.jpg"_s);
     place(counts.stars, u"Star.jpg"_s);
+}
+
+void BottomBar::showDayProgress(int x, int percent) {
+    m_progress->clear();
+    m_progress->move(x + kProgressGap, kProgressTop);
+    const int frameWidth = kPixelsPerPercent * kFullPercent;
+    m_progress->addRectangle(QRect(0, 0, frameWidth + 2, kProgressBarHeight), ShellColours::Grey, false);
+    if (percent > 0)
+        m_progress->addRectangle(QRect(1, 1, kPixelsPerPercent * percent, kProgressBarHeight - 2),
+                                 ShellColours::RoyalBlue);
+    DrawText(*m_progress, QString::number(percent) + u"%"_s, kProgressFigureSize, ShellColours::RoyalBlue,
+             frameWidth + 2 + kProgressFigureGap, kProgressFigureTop);
+    m_progress->show();
+}
+
+void BottomBar::hideDayProgress() {
+    m_progress->hide();
 }
 
 void BottomBar::DrawPageButtons(int formState, int hovered) {

@@ -31,6 +31,12 @@ public:
     // Shows the medals left to right from the row's start, 19 pixels apart: suns, moons, stars.
     void showMedals(const MedalCounts& counts);
 
+    // The day's progress bar right after the status text, which ends at `x` of the bar: a frame
+    // for 100 % and a bar twice `percent` pixels long, with the figure after it.
+    void showDayProgress(int x, int percent);
+    void hideDayProgress();
+    PaintSurface* dayProgress() const { return m_progress; }
+
     // Paints the page buttons for the screen `formState`, button `hovered` (1..3, 0 none) with its
     // hover picture. On 评测 the three buttons are made visible, on the screens other than 学习
     // they are hidden; on 学习 their visibility is left to the learning screens.
@@ -63,6 +69,7 @@ private:
     PictureStore& m_pictures;
     QLabel* m_status;
     PaintSurface* m_medals;
+    PaintSurface* m_progress;
     QList<PageButton*> m_pages;
     QList<PageButton*> m_dibu;
     QList<bool> m_pageUsable;

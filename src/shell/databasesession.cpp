@@ -2,6 +2,8 @@
 
 #include "loginpassword.h"
 #include "recdb.h"
+#include "statistics.h"
+#include "user.h"
 #include "worddb.h"
 
 #include <QFileInfo>
@@ -78,6 +80,58 @@ void DatabaseSession::SaveSaveDate() {
 
 QString DatabaseSession::recordsFilePath() const {
     return m_records ? m_records->recordsFilePath(m_userName) : QString();
+}
+
+void DatabaseSession::loadProfile(User& user) {
+    user.SetNewUser(*m_records, m_userName);
+}
+
+void DatabaseSession::updateLearnCnt(User& user) {
+    user.UpdateLearnCnt(*m_records);
+}
+
+QStringList DatabaseSession::books() {
+    QStringList names;
+    m_words->GetBooks(names);
+    return names;
+}
+
+int DatabaseSession::bookId(const QString& bookName) {
+    return m_words->hBookID(bookName);
+}
+
+void DatabaseSession::bookCounts(const QString& bookName, int& wordCnt, int& itemCnt) {
+    qint32 words = wordCnt;
+    qint32 items = itemCnt;
+    m_words->GetWordAndItemCnt(bookName, words, items);
+    wordCnt = words;
+    itemCnt = items;
+}
+
+bool DatabaseSession::copyBookTable(const QString& bookName) {
+    return m_records->AddSiftWord(bookName);
+}
+
+int DatabaseSession::bookPoints(int bookId) {
+    return hJifen(*m_records, bookId);
+}
+
+int DatabaseSession::dayPoints(const QString& dateText) {
+    return hJifen1(*m_records, dateText);
+}
+
+void DatabaseSession::saveDayPoints() {
+    SaveJifen(*m_records);
+}
+
+ReviewCounts DatabaseSession::reviewCounts(int bookId) {
+    ReviewCounts counts;
+    GetReviewCnt(*m_records, bookId, counts);
+    return counts;
+}
+
+QString DatabaseSession::todayText() {
+    return m_records->todayText();
 }
 
 void DatabaseSession::close() {

@@ -22,6 +22,17 @@ public:
     int hSaveDays() override;
     void SaveSaveDate() override;
     QString recordsFilePath() const override;
+    void loadProfile(User& user) override;
+    void updateLearnCnt(User& user) override;
+    QStringList books() override;
+    int bookId(const QString& bookName) override;
+    void bookCounts(const QString& bookName, int& wordCnt, int& itemCnt) override;
+    bool copyBookTable(const QString& bookName) override;
+    int bookPoints(int bookId) override;
+    int dayPoints(const QString& dateText) override;
+    void saveDayPoints() override;
+    ReviewCounts reviewCounts(int bookId) override;
+    QString todayText() override;
     void close() override;
 
     WordDb* wordDb() const { return m_words.get(); }

@@ -1,9 +1,13 @@
 #include "learnpanel.h"
 
+#include "bookchoice.h"
 #include "fonts.h"
 #include "formstate.h"
+#include "pagebutton.h"
+#include "picturestore.h"
 #include "screentext.h"
 #include "shellcolours.h"
+#include "startpage.h"
 
 #include <QCheckBox>
 
@@ -12,20 +16,25 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr QRect kBookBox{52, 5, 183, 22};
+constexpr QRect kBookArrow{235, 5, 17, 22};
 constexpr QRect kRangeBox{331, 5, 63, 22};
+constexpr QRect kRangeArrow{395, 5, 17, 22};
 constexpr QPoint kBoxCaption{4, 4};
 constexpr int kBoxCaptionSize = 10;
 constexpr QPoint kSpeechBoxPos{928, 9};
 constexpr int kSpeechFontSize = 10;
 
-constexpr QRect kBookChoice{258, 125, 484, 34};
-constexpr QPoint kBookChoiceCaption{1, 5};
-constexpr int kTitleSize = 16;
+// The arrow: a small triangle pointing down, drawn line by line in the middle of its field.
+constexpr int kArrowHalfWidth = 4;
+constexpr int kArrowTop = 9;
 
-constexpr QRect kStartPage{16, 75, 968, 456};
-constexpr QPoint kStartTitle{88, 25};
-constexpr QPoint kStartLine{323, 258};
-constexpr int kStartLineSize = 14;
+// The return bar covers both boxes and their arrows; its ground is the strip of the panel's own
+// picture further right, where nothing is drawn.
+constexpr QRect kReturnBar{15, 3, 411, 25};
+constexpr int kReturnBarGroundX = 500;
+constexpr QSize kReturnButtonSize{75, 23};
+constexpr QPoint kReturnCaption{9, 5};
+constexpr int kReturnCaptionSize = 10;
 
 } // namespace
 
@@ -33,19 +42,47 @@ LearnPanel::LearnPanel(PictureStore& pictures, QWidget* parent)
     : ScreenPanel(FormStates::Learn, u"Fuxiback.jpg"_s, pictures, parent)
     , m_bookBox(new PaintSurface(this))
     , m_rangeBox(new PaintSurface(this))
-    , m_bookChoice(new PaintSurface(this))
-    , m_startPage(new PaintSurface(this))
-    , m_speech(new QCheckBox(u"朗读"_s, this)) {
+    , m_bookArrow(makeArrow(kBookArrow))
+    , m_rangeArrow(makeArrow(kRangeArrow))
+    , m_bookChoice(new BookChoice(pictures, this))
+    , m_startPage(new StartPage(pictures, this))
+    , m_speech(new QCheckBox(u"朗读"_s, this))
+    , m_returnBar(new PaintSurface(this))
+    , m_returnButton(new PageButton(0, kReturnButtonSize, m_returnBar)) {
+    m_bookBox->setObjectName(u"picBook"_s);
     m_bookBox->setGeometry(kBookBox);
+    m_rangeBox->setObjectName(u"picRange"_s);
     m_rangeBox->setGeometry(kRangeBox);
+    connect(m_bookArrow, &PageButton::clicked, this, &LearnPanel::bookArrowClicked);
+    connect(m_rangeArrow, &PageButton::clicked, this, &LearnPanel::rangeArrowClicked);
+
     m_speech->move(kSpeechBoxPos);
     m_speech->setFont(ScreenFont(QString(), kSpeechFontSize, false));
     m_speech->adjustSize();
     m_speech->setFocusPolicy(Qt::NoFocus);
-    m_bookChoice->setGeometry(kBookChoice);
     m_bookChoice->hide();
-    m_startPage->setGeometry(kStartPage);
+    m_startPage->setObjectName(u"picStart"_s);
     m_startPage->hide();
+
+    m_returnBar->setObjectName(u"picReturnBack"_s);
+    m_returnBar->setGeometry(kReturnBar);
+    m_returnBar->hide();
+    m_returnButton->setObjectName(u"picReturn"_s);
+    m_returnButton->move(0, 0);
+    DrawText(*m_returnButton, u"<< 返 回"_s, kReturnCaptionSize, ShellColours::Navy, kReturnCaption.x(),
+             kReturnCaption.y());
+    connect(m_returnButton, &PageButton::clicked, this, &LearnPanel::returnClicked);
+}
+
+PageButton* LearnPanel::makeArrow(const QRect& geometry) {
+    auto* arrow = new PageButton(0, geometry.size(), this);
+    arrow->move(geometry.topLeft());
+    const int middle = geometry.width() / 2;
+    for (int row = 0; row <= kArrowHalfWidth; ++row) {
+        arrow->addLine(QPoint(middle - kArrowHalfWidth + row, kArrowTop + row),
+                       QPoint(middle + kArrowHalfWidth - row, kArrowTop + row), ShellColours::RoyalBlue);
+    }
+    return arrow;
 }
 
 void LearnPanel::showBook(const QString& bookName) {
@@ -59,19 +96,32 @@ void LearnPanel::showRange(const QString& range) {
     DrawText(*m_rangeBox, range, kBoxCaptionSize, ShellColours::RoyalBlue, kBoxCaption.x(), kBoxCaption.y());
 }
 
-void LearnPanel::showBookChoice() {
+void LearnPanel::showBookChoice(const QStringList& books) {
     m_startPage->hide();
-    m_bookChoice->clear();
-    DrawText(*m_bookChoice, u"学习之前请先选择一本书："_s, kTitleSize, ShellColours::Navy,
-             kBookChoiceCaption.x(), kBookChoiceCaption.y(), true);
+    m_bookChoice->ShowBookChoice(books);
     m_bookChoice->show();
+    m_bookChoice->raise();
 }
 
-void LearnPanel::showStartPage(const QString& title, const QString& line) {
+void LearnPanel::showStartPage() {
     m_bookChoice->hide();
-    m_startPage->clear();
-    DrawText(*m_startPage, title, kTitleSize, ShellColours::Navy, kStartTitle.x(), kStartTitle.y(), true);
-    DrawText(*m_startPage, line, kStartLineSize, ShellColours::Navy, kStartLine.x(), kStartLine.y());
     m_startPage->show();
     m_startPage->raise();
+}
+
+void LearnPanel::showReturnBar() {
+    if (m_returnBar->backgroundName().isEmpty()) {
+        loadBackground();
+        const QPixmap ground = pictures().picture(u"Fuxiback.jpg"_s);
+        if (!ground.isNull())
+            m_returnBar->setBackground(
+                ground.copy(QRect(QPoint(kReturnBarGroundX, kReturnBar.y()), kReturnBar.size())),
+                u"Fuxiback.jpg"_s);
+    }
+    m_returnBar->show();
+    m_returnBar->raise();
+}
+
+void LearnPanel::hideReturnBar() {
+    m_returnBar->hide();
 }

@@ -5,8 +5,9 @@
 
 #include <QString>
 
-// What the main window knows about the run: the screen on show, the user, the book and the
-// figures derived from it. The learning screens, the tests and the records screen read these.
+// What the main window knows about the run: the screen on show, the user, the book, the choices
+// of the start page and the figures derived from the book. The learning screens, the tests and
+// the records screen read these.
 struct MainState {
     int FormState = FormStates::Startup;
     int PrevFormState = FormStates::Startup;
@@ -15,15 +16,18 @@ struct MainState {
     int LastBookID = 0;
     QString SelectRange;
     QString LearnWays;
-    int LearnItem = 0;
-    int LearnWay = 0;
+    int LearnItem = 0;      // 0 none (preview), 1 meaning, 2 spelling, 3 dictation
+    int LearnWay = 0;       // 1 preview, 2 meaning recall, 3 spelling, 4 dictation
+    QString ItemSequence;   // the learning items of the running group in order
+    bool AutoLearn = false; // 全面记忆: the learning items of a group follow each other
+    int ListKind = 0;       // what the drop-down list shows: 2 learning ranges, 3 books
     int WordCnt = 0;
     int ItemCnt = 0;
     MedalUnits Medals; // SunPoints, MoonPoints, StarPoints
     int DailyTarget = 0;
     int BookPoints = 0;
-    int LearnedMeanings = 0; // the user's count of learned meanings
-    bool OpenSpeak = true;
+    bool FullVoice = false; // the voice library is complete
+    int NoVoiceHints = 0;   // copy of the option ShowNoVoice
 
     bool hasBook() const { return !LastBook.isEmpty(); }
 };

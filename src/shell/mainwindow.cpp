@@ -2,32 +2,44 @@
 
 #include "aboutpanel.h"
 #include "backupreminder.h"
+#include "bookchoice.h"
 #include "bottombar.h"
 #include "displaycheck.h"
 #include "focussink.h"
 #include "fonts.h"
 #include "guarded.h"
 #include "hintline.h"
+#include "learning.h"
 #include "learnpanel.h"
+#include "mainwindow_p.h"
+#include "optionlist.h"
+#include "pagebutton.h"
 #include "picturestore.h"
 #include "reporter.h"
 #include "screenpanel.h"
+#include "screentext.h"
 #include "session.h"
 #include "shellcolours.h"
+#include "startchoices.h"
+#include "startpage.h"
+#include "statusline.h"
 #include "tabs.h"
 #include "timing.h"
 #include "topbar.h"
 #include "useroptions.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -46,16 +58,8 @@ constexpr QRect kDefaultButtonRect{200, 702, 60, 21};
 constexpr float kCloseButtonPause = 0.1f;
 constexpr float kStartupPause = 0.04f;
 
-const QString kDefaultRange = u"智能安排"_s;
-const QString kStartTitle = u"请选择一种方式开始学习："_s;
-const QString kStartLine = u"全面记忆说明：先学习一组单词的词义，然后对该组单词进行拼写。"_s;
-
 // Above this many learned meanings the learning screen's hint says that reviews come first.
 constexpr int kExperiencedLearner = 30;
-
-bool optionFlag(const QString& value) {
-    return value == u"1" || value.compare(u"True"_s, Qt::CaseInsensitive) == 0 || value == u"-1";
-}
 
 } // namespace
 
@@ -65,7 +69,8 @@ MainWindow::MainWindow(QString programFolder, Session& session, QWidget* parent)
     , m_session(session)
     , m_pictures(std::make_unique<PictureStore>(m_programFolder))
     , m_programEnd([] { QCoreApplication::exit(0); })
-    , m_chooseBackupFile(&ChooseBackupFile) {
+    , m_chooseBackupFile(&ChooseBackupFile)
+    , m_openUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
     setWindowTitle(u"语汇宝盒"_s);
     setFixedSize(kWidth, kHeight);
     setFont(ScreenFont(QString(), kWindowFontSize, false));
@@ -100,6 +105,20 @@ MainWindow::MainWindow(QString programFolder, Session& session, QWidget* parent)
     connect(m_topBar, &TopBar::closeClicked, this, &MainWindow::closeByButton);
     connect(m_topBar, &TopBar::linkClicked, this, &MainWindow::clickImportantLink);
     connect(m_bottomBar, &BottomBar::pressed, this, &MainWindow::restoreFocus);
+    connect(m_bottomBar, &BottomBar::pageClicked, this, [this](int number) {
+        if (m_state.FormState == FormStates::Learn && number == kReturnPageButton)
+            returnToStartPage(true);
+    });
+
+    m_list = new OptionList(this);
+    connect(m_list, &OptionList::chosen, this, &MainWindow::chooseListEntry);
+    connect(m_learnPanel, &LearnPanel::bookArrowClicked, this, &MainWindow::showBookList);
+    connect(m_learnPanel, &LearnPanel::rangeArrowClicked, this, &MainWindow::showRangeList);
+    connect(m_learnPanel, &LearnPanel::returnClicked, this, [this] { returnToStartPage(false); });
+    connect(m_learnPanel->startPage(), &StartPage::wayClicked, this, &MainWindow::clickLearnWay);
+    connect(m_learnPanel->bookChoice(), &BookChoice::bookClicked, this, &MainWindow::clickBookButton);
+    // A click anywhere else on the window hides the drop-down list.
+    qApp->installEventFilter(this);
 
     m_topBar->hintLine()->setText(u"操作提示："_s);
     cutWindowShape();
@@ -168,7 +187,7 @@ void MainWindow::initialise() {
 
 void MainWindow::runInitialisation() {
     guarded(u"1180", QString(), [&] {
-        m_state.SelectRange = kDefaultRange;
+        m_state.SelectRange = DefaultLearnRange();
         if (!hPhoneticFontInstalled()) {
             CurrentReporter().showMessage(u"友情提示: "_s,
                                           u"音标字体可能被其它软件卸载，请尝试卸载本软件后重新安装！"_s);
@@ -180,46 +199,61 @@ void MainWindow::runInitialisation() {
         UserOptions& options = m_session.options();
         m_topBar->hintLine()->setOptions(&options);
         m_session.lastBook(m_state.LastBookID, m_state.LastBook);
+        m_session.loadProfile(m_user);
+        m_userLoaded = true;
         m_state.LearnWays = options.GetOptValue(u"LearnWays"_s);
-        m_state.OpenSpeak = optionFlag(options.GetOptValue(u"OpenSpeak"_s));
-        m_state.LearnItem = 1;
+        m_state.LearnItem = kLearnItemMeaning;
         m_state.FormState = FormStates::Learn;
-        setBookFigures(m_state.WordCnt, m_state.ItemCnt, m_state.LearnedMeanings, m_state.BookPoints);
+        readBookFigures(true);
         refreshStatusLine();
         ShowPanel();
         m_topBar->pressTab(FormStates::Learn);
         m_topBar->setTabsActive(true);
+        m_learnPanel->startPage()->loadWayPictures();
         DrawDibuButtons(0);
         DrawMedals();
         restoreFocus();
-        RemindBackup(m_session, m_chooseBackupFile);
-        if (m_state.hasBook())
-            m_learnPanel->showStartPage(kStartTitle, kStartLine);
-        else
-            m_learnPanel->showBookChoice();
-        WaitSeconds(kStartupPause);
+        showStartMessage();
+        // Once the learner has answered Yes to the reminder, a failure of a later step is passed
+        // over and the start-up goes on to its end.
+        const bool backupAnswered = RemindBackup(m_session, m_chooseBackupFile);
+        const auto step = [&](auto&& run) {
+            if (!backupAnswered) {
+                run();
+                return;
+            }
+            try {
+                run();
+            } catch (const Failure&) {
+            } catch (const std::exception&) {
+            }
+        };
+        step([&] {
+            if (m_state.hasBook())
+                ShowStartPage(MainWindowTexts::kStartTitle, MainWindowTexts::kStartLine);
+            else
+                ShowBookChoice();
+        });
+        step([&] { WaitSeconds(kStartupPause); });
         if (m_exited)
             return;
-        m_topBar->showWindowButtons();
+        step([&] { m_topBar->showWindowButtons(); });
     });
-}
-
-void MainWindow::setBookFigures(int wordCnt, int itemCnt, int learnedMeanings, int bookPoints) {
-    m_state.WordCnt = wordCnt;
-    m_state.ItemCnt = itemCnt;
-    m_state.LearnedMeanings = learnedMeanings;
-    m_state.BookPoints = bookPoints;
-    m_state.Medals = MedalUnitsForItems(itemCnt);
-    m_state.DailyTarget = DailyTarget(itemCnt, m_state.LastBook, learnedMeanings);
 }
 
 void MainWindow::SwitchScreen(int formState) {
     guarded(u"1846 ", QString(), [&] {
         if (!TabOfState(formState))
             return;
+        hideList();
         m_topBar->hideHoverMarker();
         m_topBar->pressTab(formState);
+        Q_EMIT learningScreenReset();
         m_focusSink->setFocus();
+        // A running group or preview is abandoned.
+        m_currentAsk.reset();
+        m_job = std::make_unique<Job>();
+        m_job->SetNewJob(m_state.UserName);
         m_bottomBar->hidePageButtons();
         switch (formState) {
         case FormStates::Learn:
@@ -227,9 +261,10 @@ void MainWindow::SwitchScreen(int formState) {
             ShowPanel();
             refreshStatusLine();
             if (m_state.hasBook())
-                m_learnPanel->showStartPage(kStartTitle, kStartLine);
+                m_learnPanel->showStartPage();
             else
-                m_learnPanel->showBookChoice();
+                ShowBookChoice();
+            m_session.updateLearnCnt(m_user);
             break;
         case FormStates::Exam:
             m_state.FormState = formState;
@@ -274,7 +309,8 @@ void MainWindow::ShowPanel() {
         if (m_state.FormState == FormStates::Learn) {
             m_learnPanel->showBook(m_state.LastBook);
             m_learnPanel->showRange(m_state.SelectRange);
-            m_learnPanel->speechBox()->setChecked(m_state.OpenSpeak);
+            m_learnPanel->hideReturnBar();
+            m_learnPanel->speechBox()->setChecked(m_user.OpenSpeak);
         } else if (m_state.FormState == FormStates::About) {
             m_aboutPanel->loadIntroduction(m_programFolder);
         }
@@ -292,7 +328,7 @@ void MainWindow::ShowPanel() {
 void MainWindow::setShowPanelHint() {
     switch (m_state.FormState) {
     case FormStates::Learn:
-        if (m_state.LearnedMeanings > kExperiencedLearner)
+        if (m_user.LearnMeanCnt > kExperiencedLearner)
             ShowUseHint(
                 u"操作提示：选择一种学习方式开始学习（若有需要复习的单词，程序会自动安排复习，复习完毕后自动安排学习新词）"_s);
         else if (m_state.hasBook())
@@ -325,12 +361,35 @@ void MainWindow::ShowUseHint(const QString& hint) {
     m_topBar->hintLine()->ShowUseHint(hint);
 }
 
-void MainWindow::refreshStatusLine() {
+void MainWindow::refreshStatusLine(const QString& text) {
     QLabel* status = m_bottomBar->statusLine();
-    if (m_state.FormState == FormStates::Learn && !m_state.hasBook())
-        status->setText(u"尚未选择书本"_s);
-    else
+    m_bottomBar->hideDayProgress();
+    if (!text.isEmpty()) {
+        status->setText(text);
+        return;
+    }
+    if (m_state.FormState != FormStates::Learn) {
         status->clear();
+        return;
+    }
+    if (!m_state.hasBook()) {
+        status->setText(NoBookStatusText());
+        return;
+    }
+    // With a question on screen the learning screens write the line themselves.
+    if (m_currentAsk)
+        return;
+    const QString rest = RestStatusText(m_session.reviewCounts(m_state.LastBookID));
+    status->setText(rest);
+    drawDayProgress(rest);
+}
+
+void MainWindow::drawDayProgress(const QString& statusText) {
+    m_session.saveDayPoints();
+    const int points = m_session.dayPoints(m_session.todayText());
+    const QLabel* status = m_bottomBar->statusLine();
+    const int x = status->x() + TextWidth(statusText, status->font().pointSizeF(), false);
+    m_bottomBar->showDayProgress(x, TargetPercent(points, m_state.DailyTarget));
 }
 
 void MainWindow::DrawMedals() {
@@ -339,6 +398,7 @@ void MainWindow::DrawMedals() {
             m_bottomBar->showMedals({});
             return;
         }
+        m_state.BookPoints = m_session.bookPoints(m_state.LastBookID);
         m_bottomBar->showMedals(CountMedals(m_state.BookPoints, m_state.Medals));
     });
 }
@@ -401,6 +461,10 @@ void MainWindow::ExitProgram() {
     if (m_exited)
         return;
     m_exited = true;
+    try {
+        dropGroup();
+    } catch (...) {
+    }
     try {
         m_topBar->hintLine()->setOptions(nullptr);
         m_session.close();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "job.h"
 #include "mainstate.h"
+#include "user.h"
 
 #include <functional>
 #include <memory>
@@ -12,11 +14,13 @@ class AboutPanel;
 class BottomBar;
 class FocusSink;
 class LearnPanel;
+class OptionList;
 class PictureStore;
 class QPushButton;
 class ScreenPanel;
 class Session;
 class TopBar;
+class QUrl;
 
 // The one window of the program: a borderless, rounded window with its own top bar of six tabs,
 // one screen at a time in the panel area, and the bottom bar. It runs the start-up of the run
@@ -55,10 +59,43 @@ public:
     void DrawPageButtons(int hovered);
     void DrawDibuButtons(int hovered);
     void ShowUseHint(const QString& hint);
-    void refreshStatusLine();
-    // The figures of the current book and of the user's learning, as the book and records layers
-    // count them; recomputes the medal units and the day's target.
-    void setBookFigures(int wordCnt, int itemCnt, int learnedMeanings, int bookPoints);
+    // The status line of the current screen; with a text it just shows that text.
+    void refreshStatusLine(const QString& text = QString());
+
+    // ---- The learning screen's start page ----
+
+    // The first-run book buttons, one per book of the word database.
+    void ShowBookChoice();
+    // The start page in front of the learning panel, with its title and explanation line.
+    void ShowStartPage(const QString& title, const QString& line);
+    // The start-page message: `text` with the advice picture, or without a text the award, praise
+    // or advice the learner's figures call for.
+    void showStartMessage(const QString& text = QString());
+    // A click on first-run book button `number` (1..5).
+    void clickBookButton(int number);
+    // The arrows of the book box and the range box: the drop-down list of books or of ranges.
+    void showBookList();
+    void showRangeList();
+    void hideList();
+    // A click on an entry of the drop-down list.
+    void chooseListEntry(const QString& caption);
+    // A click on learning-way button `button` (0 全面记忆, 1 浏览预习, 2 回想词义, 3 拼写单词,
+    // 4 听写单词).
+    void clickLearnWay(int button);
+    // Back to the start page by the return button (`byPageButton` false) or the page button "返 回".
+    void returnToStartPage(bool byPageButton);
+
+    OptionList* optionList() const { return m_list; }
+
+    // The run's user profile, the current group and the question on screen.
+    User& theUser() { return m_user; }
+    const User& theUser() const { return m_user; }
+    Job* myJob() const { return m_job.get(); }
+    void setMyJob(std::unique_ptr<Job> job) { m_job = std::move(job); }
+    const Job::AskPtr& currentAsk() const { return m_currentAsk; }
+    void setCurrentAsk(Job::AskPtr ask) { m_currentAsk = std::move(ask); }
+    // True while a group holds questions.
+    bool groupRunning() const;
 
     // The one exit routine: drops the group, rolls the day over and closes the databases, then
     // ends the program. Every step runs even if an earlier one failed.
@@ -76,6 +113,8 @@ public:
     void setProgramEnd(std::function<void()> end) { m_programEnd = std::move(end); }
     // Where the backup reminder saves (default: a save-file dialog).
     void setBackupFileChooser(std::function<QString()> choose) { m_chooseBackupFile = std::move(choose); }
+    // How a web page is opened (default: the desktop's browser). Tests record it.
+    void setBrowser(std::function<void(const QUrl&)> open) { m_openUrl = std::move(open); }
 
     TopBar* topBar() const { return m_topBar; }
     BottomBar* bottomBar() const { return m_bottomBar; }
@@ -88,8 +127,16 @@ public:
 Q_SIGNALS:
     // Enter, through the window's default button.
     void enterPressed();
+    // A learning way was chosen on the start page: the group driver starts a group of the
+    // learning way and items now set in state(), or preview starts.
+    void groupRequested();
+    void previewRequested();
+    // The learning screen goes back to rest: the summary box and the answer area are hidden and
+    // the question screens reset.
+    void learningScreenReset();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -102,6 +149,18 @@ private:
     void minimise();
     void closeByButton();
     void setShowPanelHint();
+    // Reads the counts of the current book and derives the medal units; `withExperience` scales
+    // the day's target by the learner's learned meanings.
+    void readBookFigures(bool withExperience);
+    // Makes `bookName` the current book: copies its table into the records first and changes
+    // nothing when that fails. True when the book is now the current one.
+    bool takeBook(const QString& bookName);
+    void chooseRange(const QString& range);
+    void chooseBookFromList(const QString& bookName);
+    // Drops the running group and shows the start page (a book or range changed meanwhile).
+    void abandonGroup();
+    void dropGroup();
+    void drawDayProgress(const QString& statusText);
 
     QString m_programFolder;
     Session& m_session;
@@ -116,9 +175,16 @@ private:
     FocusSink* m_focusSink = nullptr;
     QPushButton* m_defaultButton = nullptr;
     QPointer<QWidget> m_dictSearch;
+    OptionList* m_list = nullptr;
+
+    User m_user;
+    bool m_userLoaded = false;
+    std::unique_ptr<Job> m_job;
+    Job::AskPtr m_currentAsk;
 
     std::function<void()> m_programEnd;
     std::function<QString()> m_chooseBackupFile;
+    std::function<void(const QUrl&)> m_openUrl;
     bool m_initialised = false;
     bool m_initialisationQueued = false;
     bool m_exited = false;

@@ -1,7 +1,11 @@
 #pragma once
 
-#include <QString>
+#include "statistics.h"
 
+#include <QString>
+#include <QStringList>
+
+class User;
 class UserOptions;
 
 // What the main window needs of the run's data: the word database and the current user's records,
@@ -28,6 +32,33 @@ public:
     virtual void SaveSaveDate() = 0;
     // The current user's records file.
     virtual QString recordsFilePath() const = 0;
+
+    // Loads the profile of the current user (log-in), and refreshes his learned counts.
+    virtual void loadProfile(User& user) = 0;
+    virtual void updateLearnCnt(User& user) = 0;
+
+    // The books of the word database in their display order.
+    virtual QStringList books() = 0;
+    // The number of a book of the catalogue; 0 when there is none.
+    virtual int bookId(const QString& bookName) = 0;
+    // Word and item counts of a book; unchanged on a failure (reported).
+    virtual void bookCounts(const QString& bookName, int& wordCnt, int& itemCnt) = 0;
+    // Makes sure the user's records hold their copy of the book's word table. False (reported)
+    // when the word database has no such table.
+    virtual bool copyBookTable(const QString& bookName) = 0;
+
+    // Points figures of the statistics; failures are thrown to the caller.
+    // Vocabulary points earned in book `bookId`.
+    virtual int bookPoints(int bookId) = 0;
+    // Points earned on the day given as date text.
+    virtual int dayPoints(const QString& dateText) = 0;
+    // Stores today's points snapshot.
+    virtual void saveDayPoints() = 0;
+    // Reviews due now and the entries met so far in book `bookId`.
+    virtual ReviewCounts reviewCounts(int bookId) = 0;
+    // Today as date text.
+    virtual QString todayText() = 0;
+
     // Rolls TodayRiqi/LastRiqi over to today, closes the records and the word database. Every
     // step runs even if an earlier one failed; nothing is reported.
     virtual void close() = 0;

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "failure.h"
 #include "memoryoptions.h"
 #include "session.h"
+#include "user.h"
 
-// A session without files: options in memory, counts of what the window asked for.
+#include <QMap>
+#include <QSet>
+
+// A session without files: options in memory, books and figures set by the test, counts of what
+// the window asked for.
 class FakeSession final : public Session {
 public:
     void open() override { ++opens; }
@@ -17,9 +23,53 @@ public:
     int hSaveDays() override { return saveDays; }
     void SaveSaveDate() override { ++saveDateCalls; }
     QString recordsFilePath() const override { return recordsFile; }
+    void loadProfile(User& user) override {
+        user = profile;
+        user.Name = userName();
+    }
+    void updateLearnCnt(User& user) override {
+        user.LearnMeanCnt = profile.LearnMeanCnt;
+        user.LearnWordCnt = profile.LearnWordCnt;
+        user.LearnDictCnt = profile.LearnDictCnt;
+    }
+    QStringList books() override {
+        if (booksFail)
+            throw Failure(QStringLiteral("the book list cannot be read"));
+        return bookNames;
+    }
+    int bookId(const QString& bookName) override {
+        const qsizetype at = bookNames.indexOf(bookName);
+        return at < 0 ? 0 : static_cast<int>(at) + 1;
+    }
+    void bookCounts(const QString& bookName, int& wordCnt, int& itemCnt) override {
+        if (!itemCounts.contains(bookName))
+            return;
+        wordCnt = itemCounts.value(bookName) / 2;
+        itemCnt = itemCounts.value(bookName);
+    }
+    bool copyBookTable(const QString& bookName) override {
+        copies.append(bookName);
+        return !missingTables.contains(bookName);
+    }
+    int bookPoints(int /*bookId*/) override { return points; }
+    int dayPoints(const QString& dateText) override { return dayPointsByDate.value(dateText); }
+    void saveDayPoints() override { ++snapshots; }
+    ReviewCounts reviewCounts(int /*bookId*/) override { return review; }
+    QString todayText() override { return today; }
     void close() override { ++closes; }
 
     MemoryOptions memory;
+    User profile;
+    QStringList bookNames;
+    bool booksFail = false;
+    QMap<QString, int> itemCounts; // the word count is half the item count
+    QSet<QString> missingTables;
+    QStringList copies;
+    int points = 0;
+    QMap<QString, int> dayPointsByDate;
+    ReviewCounts review;
+    QString today = QStringLiteral("2026-03-01");
+    int snapshots = 0;
     int opens = 0;
     int closes = 0;
     int saveDays = 0;

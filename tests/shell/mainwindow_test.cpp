@@ -1,6 +1,7 @@
 // The main window on real widgets: start-up, tabs and panels, hover markers, the bottom bar, the
 // focus sink and every way out through the exit routine.
 #include "aboutpanel.h"
+#include "bookchoice.h"
 #include "bottombar.h"
 #include "fakesession.h"
 #include "focussink.h"
@@ -13,6 +14,7 @@
 #include "qstringprinter.h"
 #include "recordingreporter.h"
 #include "screenpanel.h"
+#include "startpage.h"
 #include "tabmarker.h"
 #include "tabs.h"
 #include "topbar.h"
@@ -118,7 +120,7 @@ TEST_F(MainWindowTest, StartsOnTheLearningScreenOfAFirstRun) {
     EXPECT_EQ(window->learnPanel()->pos(), QPoint(0, 83));
 
     EXPECT_TRUE(window->learnPanel()->bookChoice()->isVisible());
-    EXPECT_EQ(window->learnPanel()->bookChoice()->texts(), QStringList{u"学习之前请先选择一本书："_s});
+    EXPECT_EQ(window->learnPanel()->bookChoice()->title()->texts(), QStringList{u"请首先选择一本书："_s});
     EXPECT_FALSE(window->learnPanel()->startPage()->isVisible());
     EXPECT_EQ(window->learnPanel()->bookBox()->texts(), QStringList{u"请先选择一本书"_s});
     EXPECT_EQ(window->learnPanel()->rangeBox()->texts(), QStringList{u"智能安排"_s});
@@ -260,7 +262,13 @@ TEST_F(MainWindowTest, ImportantLinkOpensHelpAndRemembersTheScreen) {
 }
 
 TEST_F(MainWindowTest, MedalsOnlyForBooksOfThreeHundredItems) {
-    window->setBookFigures(4000, 4800, 350, 1000);
+    const QString big = u"大学英语四级词汇及常用词组"_s;
+    const QString small = u"小词表"_s;
+    session.bookNames = {big, small};
+    session.itemCounts = {{big, 4800}, {small, 299}};
+    session.points = 1000;
+    window->showBookList();
+    window->chooseListEntry(big);
     EXPECT_EQ(window->state().Medals.sun, 800);
     EXPECT_EQ(window->state().Medals.moon, 160);
     EXPECT_EQ(window->state().Medals.star, 32);
@@ -273,8 +281,9 @@ TEST_F(MainWindowTest, MedalsOnlyForBooksOfThreeHundredItems) {
     EXPECT_EQ(medals[1].pos.x() - medals[0].pos.x(), 19);
     EXPECT_EQ(window->bottomBar()->medalRow()->pos(), QPoint(118, 40));
 
-    window->setBookFigures(200, 299, 350, 1000);
-    window->DrawMedals();
+    window->showBookList();
+    window->chooseListEntry(small);
+    EXPECT_EQ(window->state().ItemCnt, 299);
     EXPECT_TRUE(window->bottomBar()->medalRow()->items().isEmpty());
 }
 
@@ -369,8 +378,12 @@ TEST_F(MainWindowTest, EnterInTheSinkPressesTheDefaultButton) {
 
 TEST_F(MainWindowTest, ScreenshotLooksFinished) {
     clickTab(2);
-    window->setBookFigures(4000, 4800, 350, 1000);
-    window->DrawMedals();
+    const QString book = u"大学英语四级词汇及常用词组"_s;
+    session.bookNames = {book};
+    session.itemCounts = {{book, 4800}};
+    session.points = 1000;
+    window->showBookList();
+    window->chooseListEntry(book);
     pointTo(90, 40); // light the 评测 tab
     const QPixmap shot = window->grab(QRect(0, 0, 1001, 700));
     EXPECT_FALSE(shot.isNull());
