@@ -1,0 +1,138 @@
+#include "contentbuilder.h"
+
+#include "collocationfinder.h"
+#include "corpus.h"
+#include "ecdict.h"
+#include "examplelinker.h"
+#include "headwordfactory.h"
+#include "itemplanner.h"
+#include "lemmatizer.h"
+#include "phraseselector.h"
+#include "tokenresolver.h"
+#include "wordtables.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Collocations are numbered from here, so that sentence and collocation numbers never meet.
+constexpr int kFirstCollocationId = 1000001;
+
+class Progress {
+public:
+    explicit Progress(QTextStream& log)
+        : m_log(log) {
+        m_timer.start();
+    }
+    void step(const QString& what) {
+        m_log << u"[%1 s] "_s.arg(double(m_timer.elapsed()) / 1000.0, 0, 'f', 1) << what << Qt::endl;
+    }
+
+private:
+    QTextStream& m_log;
+    QElapsedTimer m_timer;
+};
+
+void addExaminationEntries(ContentModel& model, const Ecdict& dict) {
+    for (const EcdictEntry& entry : dict.entries()) {
+        for (Exam exam : kAllExams)
+            model.tagCounts[int(exam)] += HasExam(entry.exams, exam) ? 1 : 0;
+        if (entry.exams == 0 || model.find(entry.word) >= 0)
+            continue;
+        std::optional<Headword> headword =
+            entry.word.contains(u' ') ? MakePhraseHeadword(entry) : MakeWordHeadword(entry);
+        if (headword)
+            model.add(std::move(*headword));
+    }
+}
+
+} // namespace
+
+ContentModel BuildContent(const ContentSources& sources, QTextStream& log) {
+    Progress progress(log);
+    const QDir ecdictDir(sources.ecdictDir);
+    const Ecdict dict = Ecdict::load(ecdictDir.filePath(u"ecdict.csv"_s));
+    progress.step(u"ECDICT: %1 entries"_s.arg(dict.entries().size()));
+
+    Lemmatizer lemmas;
+    for (const EcdictEntry& entry : dict.entries())
+        lemmas.addExchange(entry.word, entry.exchange);
+    lemmas.loadLemmaList(ecdictDir.filePath(u"lemma.en.txt"_s));
+
+    ContentModel model;
+    addExaminationEntries(model, dict);
+    progress.step(u"examination words and phrases: %1"_s.arg(model.headwords.size()));
+
+    TokenResolver resolver(dict, lemmas);
+    QList<QList<ResolvedToken>> resolved;
+    if (!sources.sentencesFile.isEmpty() && QFileInfo::exists(sources.sentencesFile)) {
+        const QList<CorpusSentence> corpus = LoadCorpus(sources.sentencesFile);
+        QList<QList<SentenceToken>> tokenLists;
+        for (const CorpusSentence& s : corpus) {
+            ExampleText text;
+            text.id = int(model.examples.size()) + 1;
+            text.kind = 1;
+            text.english = s.english;
+            text.chinese = s.chinese;
+            text.credit = s.credit;
+            text.tokens = TokenizeEnglish(s.english);
+            tokenLists.append(text.tokens);
+            model.examples.append(text);
+        }
+        resolver.learnNames(tokenLists);
+        for (const ExampleText& text : std::as_const(model.examples)) {
+            QList<ResolvedToken> list;
+            for (int t = 0; t < text.tokens.size(); ++t) {
+                ResolvedToken r = resolver.resolve(text.tokens, t);
+                if (!r.headword.isEmpty() && model.find(r.headword) < 0) {
+                    std::optional<Headword> word = MakeWordHeadword(*dict.find(r.headword));
+                    if (word)
+                        model.add(std::move(*word));
+                    else
+                        r = {};
+                }
+                list.append(r);
+            }
+            resolved.append(list);
+        }
+        progress.step(u"example sentences: %1, words in the database: %2"_s.arg(model.examples.size())
+                          .arg(model.headwords.size()));
+    } else {
+        const QString why =
+            sources.sentencesFile.isEmpty() ? u"none given"_s : sources.sentencesFile + u" is missing"_s;
+        log << u"No example sentences ("_s << why << u"): the books get collocations from ECDICT only."_s
+            << Qt::endl;
+    }
+
+    ExampleLinker linker(model);
+    for (int ex = 0; ex < resolved.size(); ++ex)
+        linker.linkWords(ex, resolved[ex]);
+    progress.step(u"words linked: %1 links"_s.arg(model.links.size()));
+    PhraseSelector phrases(dict, lemmas);
+    phrases.findInExamples(model);
+    progress.step(u"phrases found in the examples"_s);
+    const QHash<int, QList<PhraseMatch>> phraseMatches = phrases.addBookPhrases(model);
+    QList<int> phraseOrder = phraseMatches.keys();
+    std::sort(phraseOrder.begin(), phraseOrder.end());
+    for (int h : phraseOrder)
+        linker.linkPhrase(h, phraseMatches.value(h));
+    linker.chooseExamples();
+    progress.step(u"phrases: %1, links: %2"_s.arg(phraseMatches.size()).arg(model.links.size()));
+
+    CollocationFinder collocations(dict, lemmas, resolver);
+    int nextId = collocations.addCollocations(model, linker, kFirstCollocationId);
+    model.firstStandInId = nextId;
+    nextId = MakeItemsAskable(model, linker, nextId);
+    model.standIns = nextId - model.firstStandInId;
+    progress.step(u"collocations and stand-ins: %1"_s.arg(nextId - kFirstCollocationId));
+
+    OrderItems(model);
+    FillBooks(model);
+    AddWordTables(model, dict, lemmas, ecdictDir);
+    progress.step(u"word tables done"_s);
+    return model;
+}

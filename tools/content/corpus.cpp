@@ -1,0 +1,46 @@
+#include "corpus.h"
+
+#include "failure.h"
+#include "meaningparser.h"
+#include "sentencetext.h"
+
+#include <QFile>
+#include <QSet>
+#include <QTextStream>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString cleanChinese(const QString& text) {
+    QString out = KeepGbk(text);
+    out.remove(QChar(0x200B));
+    return out.simplified();
+}
+
+} // namespace
+
+QList<CorpusSentence> LoadCorpus(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw Failure(path + u": "_s + file.errorString());
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    QList<CorpusSentence> sentences;
+    QSet<QString> seen;
+    QString line;
+    while (in.readLineInto(&line)) {
+        const QStringList fields = line.split(u'\t');
+        if (fields.size() < 3)
+            continue;
+        CorpusSentence s;
+        s.english = NormalizeEnglishText(fields[0]);
+        s.chinese = cleanChinese(fields[1]);
+        s.credit = fields[2].trimmed();
+        if (s.english.isEmpty() || !HasHan(s.chinese) || seen.contains(s.english))
+            continue;
+        seen.insert(s.english);
+        sentences.append(s);
+    }
+    return sentences;
+}

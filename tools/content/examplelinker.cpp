@@ -1,0 +1,160 @@
+#include "examplelinker.h"
+
+#include "sensechooser.h"
+
+#include <algorithm>
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kLongText = 10;     // tokens; a longer example counts one grade harder
+constexpr int kVeryLongText = 16; // … and another above this
+constexpr int kMaxNandu = 9;
+
+} // namespace
+
+ExampleLinker::ExampleLinker(ContentModel& model)
+    : m_model(model) {}
+
+void ExampleLinker::linkWords(int example, const QList<ResolvedToken>& resolved) {
+    const ExampleText& text = m_model.examples[example];
+    struct Occurrence {
+        int token;
+        int headword;
+        int sense;
+    };
+    // Occurrences grouped by the form's key, in sentence order: the program's form matching counts
+    // matches of the same key.
+    QHash<QString, QList<Occurrence>> byKey;
+    QStringList keyOrder;
+    for (int t = 0; t < text.tokens.size(); ++t) {
+        const QString& word = resolved[t].headword;
+        if (word.isEmpty())
+            continue;
+        const int h = m_model.find(word);
+        if (h < 0)
+            continue;
+        const QString family = GuessFamily(text.tokens, t, resolved[t].formType);
+        const int sense = ChooseSense(m_model.headwords[h], text.chinese, family);
+        const QString& key = text.tokens[t].key;
+        if (!byKey.contains(key))
+            keyOrder.append(key);
+        byKey[key].append({t, h, sense});
+    }
+    // Tokens with the same key that the resolver left unlinked still count as matches.
+    QHash<QString, int> matchesOfKey;
+    for (const SentenceToken& token : text.tokens)
+        matchesOfKey[token.key] += 1;
+    for (const QString& key : keyOrder) {
+        const QList<Occurrence>& list = byKey[key];
+        bool uniform = list.size() == matchesOfKey.value(key);
+        for (const Occurrence& o : list)
+            uniform = uniform && o.headword == list.first().headword && o.sense == list.first().sense;
+        if (uniform) {
+            const Occurrence& o = list.first();
+            const int link = addLink({example, o.headword, o.sense, text.tokens[o.token].core, 0});
+            for (const Occurrence& each : list)
+                m_tokensOfLink[link].append(each.token);
+            continue;
+        }
+        // Matches of the key are counted over every token with it, linked or not.
+        int k = 0;
+        for (int t = 0; t < text.tokens.size(); ++t) {
+            if (text.tokens[t].key != key)
+                continue;
+            ++k;
+            for (const Occurrence& o : list) {
+                if (o.token == t)
+                    m_tokensOfLink[addLink({example, o.headword, o.sense, text.tokens[t].core, k})].append(t);
+            }
+        }
+    }
+}
+
+int ExampleLinker::addLink(const Link& link) {
+    const int index = int(m_model.links.size());
+    m_linksOfExample[link.example].append(index);
+    m_model.links.append(link);
+    return index;
+}
+
+void ExampleLinker::linkPhrase(int headword, const QList<PhraseMatch>& matches) {
+    const Headword& phrase = m_model.headwords[headword];
+    QSet<QString> linked;
+    for (const PhraseMatch& match : matches) {
+        const ExampleText& text = m_model.examples[match.example];
+        const QString form = PhrasePattern::formOf(text.tokens, match.tokens);
+        const QString key = QString::number(match.example) + u'|' + form.toLower();
+        if (linked.contains(key))
+            continue;
+        linked.insert(key);
+        const int sense = ChooseSense(phrase, text.chinese, QString());
+        addLink({match.example, headword, sense, form, 0});
+        for (int t : match.tokens)
+            m_phraseTokens.insert((qint64(match.example) << 16) | t);
+    }
+}
+
+int ExampleLinker::exampleNandu(int example, int headword) const {
+    int hardest = 0;
+    for (int l : m_linksOfExample.value(example)) {
+        const Link& link = m_model.links[l];
+        if (link.headword == headword || m_model.headwords[link.headword].kind != 1)
+            continue;
+        hardest = std::max(hardest, m_model.headwords[link.headword].senses[link.sense].nandu);
+    }
+    const qsizetype length = m_model.examples[example].tokens.size();
+    if (length > kLongText)
+        ++hardest;
+    if (length > kVeryLongText)
+        ++hardest;
+    return std::min(hardest, kMaxNandu);
+}
+
+void ExampleLinker::chooseExamples() {
+    // For each sense, the links that could serve as its examples (one per text).
+    QHash<qint64, QList<int>> candidates;
+    QSet<qint64> seen;
+    for (int l = 0; l < m_model.links.size(); ++l) {
+        const Link& link = m_model.links[l];
+        const qint64 senseKey = (qint64(link.headword) << 8) | link.sense;
+        const qint64 textKey = (senseKey << 24) ^ link.example;
+        if (seen.contains(textKey))
+            continue;
+        const QList<int> tokens = m_tokensOfLink.value(l);
+        const bool insidePhrase = !tokens.isEmpty() && std::all_of(tokens.begin(), tokens.end(), [&](int t) {
+            return m_phraseTokens.contains((qint64(link.example) << 16) | t);
+        });
+        if (insidePhrase)
+            continue;
+        seen.insert(textKey);
+        candidates[senseKey].append(l);
+    }
+    for (auto it = candidates.begin(); it != candidates.end(); ++it) {
+        QList<int>& list = it.value();
+        QHash<int, int> nandu;
+        for (int l : list)
+            nandu.insert(l, exampleNandu(m_model.links[l].example, m_model.links[l].headword));
+        std::stable_sort(list.begin(), list.end(), [&](int a, int b) {
+            const ExampleText& ea = m_model.examples[m_model.links[a].example];
+            const ExampleText& eb = m_model.examples[m_model.links[b].example];
+            if (nandu[a] != nandu[b])
+                return nandu[a] < nandu[b];
+            if (ea.kind != eb.kind)
+                return ea.kind < eb.kind;
+            if (ea.tokens.size() != eb.tokens.size())
+                return ea.tokens.size() < eb.tokens.size();
+            return ea.id < eb.id;
+        });
+        const qsizetype n = list.size();
+        const qsizetype keep = std::min<qsizetype>(n, kExamplesPerSense);
+        for (qsizetype i = 0; i < keep; ++i) {
+            const qsizetype pick = keep == 1 ? 0 : (i * (n - 1)) / (keep - 1);
+            Link& link = m_model.links[list[pick]];
+            link.isExample = true;
+            link.exampleNandu = nandu[list[pick]];
+        }
+    }
+}

@@ -1,0 +1,204 @@
+#include "itemplanner.h"
+
+#include "collocationfinder.h"
+#include "examplelinker.h"
+#include "meaningparser.h"
+#include "wordlists.h"
+
+#include <algorithm>
+#include <numeric>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double kPhraseAfterWord = 0.5; // a phrase follows the word that sets its rank
+constexpr double kPhraseDefaultRank = 5000;
+
+// The share of a word-class family in ECDICT's "n:46/v:54" field; -1 when not given.
+int familyShare(const QString& shares, const QString& family) {
+    int total = -1;
+    for (const QString& part : shares.split(u'/', Qt::SkipEmptyParts)) {
+        const qsizetype colon = part.indexOf(u':');
+        if (colon <= 0)
+            continue;
+        QString cls = part.left(colon);
+        if (cls == u"j"_s || cls == u"a"_s)
+            cls = u"adj"_s;
+        else if (cls == u"r"_s)
+            cls = u"adv"_s;
+        if (cls == family)
+            total = std::max(total, 0) + part.mid(colon + 1).toInt();
+    }
+    return total;
+}
+
+} // namespace
+
+QString StandInCollocation(const QString& word, const QString& wordClass) {
+    const QString family = WordClassFamily(wordClass);
+    if (!word.isEmpty() && word[0].isUpper())
+        return word;
+    if (family == u"n"_s)
+        return u"the "_s + word;
+    if (family == u"v"_s)
+        return u"to "_s + word;
+    if (family == u"adj"_s)
+        return u"be "_s + word;
+    return word;
+}
+
+int MakeItemsAskable(ContentModel& model, ExampleLinker& linker, int nextId) {
+    QHash<int, QSet<int>> withExamples;
+    QHash<int, QSet<int>> withSentences;
+    for (const Link& link : model.links) {
+        if (!link.isExample)
+            continue;
+        withExamples[link.headword].insert(link.sense);
+        if (model.examples[link.example].kind == 1)
+            withSentences[link.headword].insert(link.sense);
+    }
+    for (int h = 0; h < model.headwords.size(); ++h) {
+        Headword& hw = model.headwords[h];
+        if (hw.exams == 0)
+            continue;
+        const QSet<int> senses = withExamples.value(h);
+        const QSet<int> sentenced = withSentences.value(h);
+        auto has = [](const Item& item, const QSet<int>& set) {
+            return std::any_of(item.senses.begin(), item.senses.end(),
+                               [&](int s) { return set.contains(s); });
+        };
+        // When some item of the headword has example sentences, an item that has none is a minor
+        // word class: it is learned with a main one.
+        const bool anySentences = std::any_of(hw.items.begin(), hw.items.end(),
+                                              [&](const Item& item) { return has(item, sentenced); });
+        QList<Item> kept;
+        QList<Item> lacking;
+        for (const Item& item : hw.items) {
+            const bool main = anySentences ? has(item, sentenced) : has(item, senses);
+            (main ? kept : lacking).append(item);
+        }
+        for (const Item& item : lacking) {
+            bool merged = false;
+            for (Item& target : kept) {
+                if (target.senses.size() + item.senses.size() <= kMaxItemSenses) {
+                    // The main item's own senses stay first.
+                    target.senses += item.senses;
+                    merged = true;
+                    break;
+                }
+            }
+            if (merged)
+                continue;
+            if (has(item, senses)) {
+                kept.append(item); // too big to join another, but askable with its collocations
+                continue;
+            }
+            // No example anywhere: a stand-in collocation for the item's first sense.
+            const int sense = item.senses.first();
+            const Sense& s = hw.senses[sense];
+            const QString english = hw.kind == 1 ? StandInCollocation(hw.text, s.wordClass) : hw.text;
+            const int example = AddCollocationText(model, nextId++, english, s.pieces.first());
+            model.examples[example].templated = true;
+            const ExampleText& text = model.examples[example];
+            QSet<int> own;
+            QStringList form;
+            const QStringList words = hw.text.split(u' ', Qt::SkipEmptyParts);
+            const int start = int(text.tokens.size() - words.size());
+            for (int t = std::max(0, start); t < text.tokens.size(); ++t) {
+                if (!text.tokens[t].key.isEmpty()) {
+                    own.insert(t);
+                    form.append(text.tokens[t].core);
+                }
+            }
+            const int link = linker.addLink({example, h, sense, form.join(u' '), 1});
+            model.links[link].isExample = true;
+            model.links[link].exampleNandu = linker.exampleNandu(example, h);
+            kept.append(item);
+        }
+        hw.items = kept;
+    }
+    return nextId;
+}
+
+void OrderItems(ContentModel& model) {
+    QHash<qint64, int> uses; // (headword, sense) → links
+    for (const Link& link : model.links)
+        uses[(qint64(link.headword) << 8) | link.sense] += 1;
+    for (int h = 0; h < model.headwords.size(); ++h) {
+        Headword& hw = model.headwords[h];
+        if (hw.kind != 1 || hw.items.size() < 2)
+            continue;
+        QHash<const Item*, std::pair<int, int>> weight; // (class share, sentence uses)
+        for (const Item& item : hw.items) {
+            int share = -1;
+            int used = 0;
+            for (int s : item.senses) {
+                share = std::max(share, familyShare(hw.familyOrder, WordClassFamily(hw.senses[s].wordClass)));
+                used += uses.value((qint64(h) << 8) | s);
+            }
+            weight.insert(&item, {share, used});
+        }
+        QList<int> order(hw.items.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            const auto wa = weight.value(&hw.items[a]);
+            const auto wb = weight.value(&hw.items[b]);
+            if (wa.first != wb.first)
+                return wa.first > wb.first;
+            return wa.second > wb.second;
+        });
+        QList<Item> items;
+        for (int i : order)
+            items.append(hw.items[i]);
+        hw.items = items;
+    }
+}
+
+void FillBooks(ContentModel& model) {
+    // The rank that places a phrase: that of its rarest content word.
+    auto phraseRank = [&](const Headword& phrase) {
+        double rank = 0;
+        for (const QString& word : phrase.text.split(u' ', Qt::SkipEmptyParts)) {
+            const QString lower = word.toLower();
+            if (IsFunctionWord(lower))
+                continue;
+            const int h = model.find(lower);
+            if (h >= 0 && model.headwords[h].kind == 1)
+                rank = std::max(rank, model.headwords[h].rank);
+        }
+        return (rank > 0 ? rank : kPhraseDefaultRank) + kPhraseAfterWord;
+    };
+    for (Exam exam : kAllExams) {
+        struct Entry {
+            double rank;
+            int kind;
+            QString sortText;
+            int headword;
+        };
+        QList<Entry> entries;
+        for (int h = 0; h < model.headwords.size(); ++h) {
+            const Headword& hw = model.headwords[h];
+            if (!HasExam(hw.exams, exam))
+                continue;
+            const double rank = hw.kind == 1 ? hw.rank : phraseRank(hw);
+            entries.append({rank, hw.kind, hw.text.toLower(), h});
+        }
+        std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+            if (a.rank != b.rank)
+                return a.rank < b.rank;
+            if (a.kind != b.kind)
+                return a.kind < b.kind;
+            return a.sortText < b.sortText;
+        });
+        QList<BookRow>& rows = model.books[int(exam)];
+        rows.clear();
+        for (const Entry& e : entries) {
+            for (int i = 0; i < model.headwords[e.headword].items.size(); ++i) {
+                const int unit = int(rows.size()) / kUnitSize + 1;
+                rows.append({e.headword, i, QString::number(unit)});
+            }
+        }
+    }
+}
