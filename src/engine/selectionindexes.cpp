@@ -25,6 +25,12 @@ QStringList statements(const QString& bookName, bool withBook) {
         // Also scanned whole (instead of the table) when a sense is searched inside WordIDs.
         s.append(indexStatement(table, {u"WordIDs"_s, u"ZL"_s}));
     }
+    // Covering indexes of the status-line and records-screen figures (review counts, familiarity
+    // bands, points): they are answered from the index alone instead of reading every record.
+    s.append(indexStatement(
+        u"MeanRec"_s, {u"BookID"_s, u"ZL"_s, u"Sk"_s, u"Sc"_s, u"Cs"_s, u"Riqi2"_s, u"Hg"_s, u"Suxi"_s}));
+    for (const QString& table : {u"WordRec"_s, u"DictRec"_s})
+        s.append(indexStatement(table, {u"BookID"_s, u"ZL"_s, u"Cs"_s, u"Sc"_s, u"Suxi"_s}));
     if (withBook) {
         s.append(indexStatement(bookName, {u"ItemID"_s, u"ZL"_s}));
         s.append(indexStatement(bookName, {u"IndexID"_s, u"ZL"_s}));
