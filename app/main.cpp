@@ -4,8 +4,11 @@
 #include "databasesession.h"
 #include "failure.h"
 #include "fonts.h"
+#include "learningscreen.h"
 #include "mainwindow.h"
+#include "mediaspeaker.h"
 #include "messageboxreporter.h"
+#include "recordslearningdata.h"
 #include "reporter.h"
 #include "singleinstance.h"
 
@@ -78,6 +81,12 @@ int main(int argc, char** argv) {
     try {
         DatabaseSession session(folder);
         MainWindow window(folder, session);
+        // The learning screens: groups on the word database and the user's records, the words
+        // spoken through the sound device.
+        RecordsLearningData learningData([&session] { return session.wordDb(); },
+                                         [&session] { return session.recDb(); });
+        MediaSpeaker speaker;
+        LearningScreen learning(window, learningData, speaker);
         window.checkDisplay();
         window.show();
         result = app.exec();

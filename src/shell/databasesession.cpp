@@ -1,5 +1,6 @@
 #include "databasesession.h"
 
+#include "entrylookup.h"
 #include "loginpassword.h"
 #include "recdb.h"
 #include "statistics.h"
@@ -151,4 +152,10 @@ void DatabaseSession::close() {
         m_words->CloseWordDB();
     } catch (...) {
     }
+}
+
+QString DatabaseSession::hHelpContent(int hintNumber) {
+    if (!m_words->isOpen())
+        return QString();
+    return EntryLookup(*m_words).hHelpContent(hintNumber);
 }

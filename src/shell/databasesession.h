@@ -33,6 +33,7 @@ public:
     void saveDayPoints() override;
     ReviewCounts reviewCounts(int bookId) override;
     QString todayText() override;
+    QString hHelpContent(int hintNumber) override;
     void close() override;
 
     WordDb* wordDb() const { return m_words.get(); }

@@ -8,10 +8,13 @@
 #include "focussink.h"
 #include "fonts.h"
 #include "guarded.h"
+#include "helppanel.h"
 #include "hintline.h"
+#include "hintpanel.h"
 #include "learning.h"
 #include "learnpanel.h"
 #include "mainwindow_p.h"
+#include "operationhints.h"
 #include "optionlist.h"
 #include "pagebutton.h"
 #include "picturestore.h"
@@ -33,6 +36,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainterPath>
@@ -61,6 +65,9 @@ constexpr float kStartupPause = 0.04f;
 // Above this many learned meanings the learning screen's hint says that reviews come first.
 constexpr int kExperiencedLearner = 30;
 
+// The entry kind (Ask::Kind) of a phrase question.
+constexpr int kPhraseEntry = 2;
+
 } // namespace
 
 MainWindow::MainWindow(QString programFolder, Session& session, QWidget* parent)
@@ -80,6 +87,20 @@ MainWindow::MainWindow(QString programFolder, Session& session, QWidget* parent)
     buildPanels();
     m_bottomBar = new BottomBar(*m_pictures, this);
     m_bottomBar->move(0, kBottomTop);
+
+    m_hintPanel = new HintPanel(*m_pictures, this);
+    m_hints = std::make_unique<OperationHints>(*m_hintPanel, this);
+    m_hints->setSituation([this] {
+        HintSituation situation;
+        situation.phraseQuestion = m_currentAsk && m_currentAsk->Kind == kPhraseEntry;
+        situation.preview = m_state.FormState == FormStates::Learn && m_state.LearnWay == kLearnWayPreview;
+        return situation;
+    });
+    m_hints->setTipText([this](int kind) { return m_session.hHelpContent(kind); });
+    m_hints->setFocusAnswerBox([this] {
+        if (QWidget* box = m_focusSink->activeAnswerBox())
+            box->setFocus();
+    });
 
     m_focusSink = new FocusSink(this);
     m_focusSink->move(kFocusSinkPos);
@@ -131,13 +152,14 @@ MainWindow::~MainWindow() = default;
 void MainWindow::buildPanels() {
     m_learnPanel = new LearnPanel(*m_pictures, this);
     m_aboutPanel = new AboutPanel(*m_pictures, this);
+    m_helpPanel = new HelpPanel(m_programFolder, *m_pictures, this);
     const QList<ScreenPanel*> panels{
         m_learnPanel,
         new ScreenPanel(FormStates::Exam, u"ExamBack.jpg"_s, *m_pictures, this),
         new ScreenPanel(FormStates::Record, u"RecordBack.jpg"_s, *m_pictures, this),
         new ScreenPanel(FormStates::Dict, u"FindBack.jpg"_s, *m_pictures, this),
         m_aboutPanel,
-        new ScreenPanel(FormStates::Help, u"HelpBack.jpg"_s, *m_pictures, this),
+        m_helpPanel,
     };
     for (ScreenPanel* panel : panels) {
         panel->move(0, kPanelTop);
@@ -198,6 +220,7 @@ void MainWindow::runInitialisation() {
         m_state.UserName = m_session.userName();
         UserOptions& options = m_session.options();
         m_topBar->hintLine()->setOptions(&options);
+        m_hints->setOptions(&options);
         m_session.lastBook(m_state.LastBookID, m_state.LastBook);
         m_session.loadProfile(m_user);
         m_userLoaded = true;
@@ -246,6 +269,9 @@ void MainWindow::SwitchScreen(int formState) {
         if (!TabOfState(formState))
             return;
         hideList();
+        // The review explanation of the "重要说明" link and a hint of the screen left stay behind.
+        m_helpPanel->hideExplanation();
+        hideHint();
         m_topBar->hideHoverMarker();
         m_topBar->pressTab(formState);
         Q_EMIT learningScreenReset();
@@ -282,8 +308,10 @@ void MainWindow::SwitchScreen(int formState) {
         case FormStates::Help:
             m_state.PrevFormState = m_state.FormState;
             m_state.FormState = formState;
+            m_helpPanel->buildTitles();
             refreshStatusLine();
             ShowPanel();
+            m_helpPanel->SelectHelpTopic(m_state.PrevFormState);
             break;
         default:
             break;
@@ -377,8 +405,11 @@ void MainWindow::refreshStatusLine(const QString& text) {
         return;
     }
     // With a question on screen the learning screens write the line themselves.
-    if (m_currentAsk)
+    if (m_currentAsk) {
+        if (m_questionStatus)
+            m_questionStatus();
         return;
+    }
     const QString rest = RestStatusText(m_session.reviewCounts(m_state.LastBookID));
     status->setText(rest);
     drawDayProgress(rest);
@@ -412,15 +443,42 @@ void MainWindow::DrawDibuButtons(int hovered) {
 }
 
 void MainWindow::clickImportantLink() {
-    guarded(u"1848 ", QString(), [&] {
+    const QString fileName = QDir::toNativeSeparators(m_helpPanel->explanationFilePath());
+    guarded(u"1848 ", u"FileName:"_s + fileName + u","_s, [&] {
+        hideList();
+        hideHint();
         m_state.PrevFormState = m_state.FormState;
         m_state.FormState = FormStates::Help;
+        m_currentAsk.reset();
+        m_helpPanel->buildTitles();
         m_topBar->pressTab(FormStates::Help);
+        m_topBar->hideHoverMarker();
         refreshStatusLine();
         ShowPanel();
+        m_helpPanel->SelectHelpTopic(m_state.PrevFormState);
         restoreFocus();
+        // The group-end summary keeps its place in front; otherwise the review explanation
+        // stays there until the next tab click.
+        if (!m_summaryBox || m_summaryBox->isHidden())
+            m_helpPanel->showExplanation();
         ShowUseHint(u"操作提示：请点击“学习”标签卡返回到学习窗口。"_s);
     });
+}
+
+void MainWindow::ShowHint(int kind, const QString& text) {
+    m_hints->ShowHint(kind, text);
+}
+
+void MainWindow::showHintAt(QPoint windowPos, const QString& text) {
+    m_hints->showHintAt(windowPos, text);
+}
+
+void MainWindow::hideHint() {
+    m_hints->hideHint();
+}
+
+bool MainWindow::hintShowing() const {
+    return m_hints->hintShowing();
 }
 
 void MainWindow::restoreFocus() {
@@ -467,6 +525,7 @@ void MainWindow::ExitProgram() {
     }
     try {
         m_topBar->hintLine()->setOptions(nullptr);
+        m_hints->setOptions(nullptr);
         m_session.close();
     } catch (...) {
         // The program ends whatever failed on the way.

@@ -13,7 +13,10 @@
 class AboutPanel;
 class BottomBar;
 class FocusSink;
+class HelpPanel;
+class HintPanel;
 class LearnPanel;
+class OperationHints;
 class OptionList;
 class PictureStore;
 class QPushButton;
@@ -44,6 +47,9 @@ public:
     void checkDisplay() const;
 
     const MainState& state() const { return m_state; }
+    // The run state for the learning screens, which move the learning way and item on as the
+    // passes of a group follow each other.
+    MainState& mutableState() { return m_state; }
     const QString& programFolder() const { return m_programFolder; }
 
     // The start-up of the run (databases, user, first screen). Runs once, when the window is
@@ -61,6 +67,23 @@ public:
     void ShowUseHint(const QString& hint);
     // The status line of the current screen; with a text it just shows that text.
     void refreshStatusLine(const QString& text = QString());
+
+    // ---- Hints and help ----
+
+    // A hint of `kind` in the hint panel; kind 14 opens the familiarity tip dialog.
+    void ShowHint(int kind, const QString& text);
+    // A plain hint with the hint panel at `windowPos`.
+    void showHintAt(QPoint windowPos, const QString& text);
+    void hideHint();
+    bool hintShowing() const;
+    OperationHints& hints() const { return *m_hints; }
+    HintPanel* hintPanel() const { return m_hintPanel; }
+    HelpPanel* helpPanel() const { return m_helpPanel; }
+    // The learning screen's group-end summary box: while it shows, the "重要说明" link leaves it
+    // in front instead of showing the review explanation.
+    void setSummaryBox(QWidget* box) { m_summaryBox = box; }
+    // Writes the status line while a question is on screen (a group's progress, preview's counts).
+    void setQuestionStatus(std::function<void()> write) { m_questionStatus = std::move(write); }
 
     // ---- The learning screen's start page ----
 
@@ -115,6 +138,8 @@ public:
     void setBackupFileChooser(std::function<QString()> choose) { m_chooseBackupFile = std::move(choose); }
     // How a web page is opened (default: the desktop's browser). Tests record it.
     void setBrowser(std::function<void(const QUrl&)> open) { m_openUrl = std::move(open); }
+    // Opens a web page that way.
+    void openPage(const QUrl& url) const { m_openUrl(url); }
 
     TopBar* topBar() const { return m_topBar; }
     BottomBar* bottomBar() const { return m_bottomBar; }
@@ -171,7 +196,11 @@ private:
     BottomBar* m_bottomBar = nullptr;
     LearnPanel* m_learnPanel = nullptr;
     AboutPanel* m_aboutPanel = nullptr;
+    HelpPanel* m_helpPanel = nullptr;
     QMap<int, ScreenPanel*> m_panels;
+    HintPanel* m_hintPanel = nullptr;
+    std::unique_ptr<OperationHints> m_hints;
+    QPointer<QWidget> m_summaryBox;
     FocusSink* m_focusSink = nullptr;
     QPushButton* m_defaultButton = nullptr;
     QPointer<QWidget> m_dictSearch;
@@ -183,6 +212,7 @@ private:
     Job::AskPtr m_currentAsk;
 
     std::function<void()> m_programEnd;
+    std::function<void()> m_questionStatus;
     std::function<QString()> m_chooseBackupFile;
     std::function<void(const QUrl&)> m_openUrl;
     bool m_initialised = false;

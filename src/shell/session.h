@@ -59,6 +59,10 @@ public:
     // Today as date text.
     virtual QString todayText() = 0;
 
+    // The help text of hint `hintNumber` in the word database (14: the familiarity tip); empty
+    // when there is none. Failures are thrown to the caller.
+    virtual QString hHelpContent(int /*hintNumber*/) { return QString(); }
+
     // Rolls TodayRiqi/LastRiqi over to today, closes the records and the word database. Every
     // step runs even if an earlier one failed; nothing is reported.
     virtual void close() = 0;

@@ -1,0 +1,245 @@
+// Question-to-question turnaround of the learning screen on the fixture word database (or on the
+// word database named by the environment variable YH_BENCH_WORDS, e.g. the full one): the
+// learner goes on (FinishAsk with the answer save, NextAsk), the next question is filled from the
+// lexicon (SetAskMeanSent) and drawn on the real question screen, which is then painted. Each
+// iteration is one question; its 95th percentile is reported beside the mean (one frame is 16 ms).
+#include "answerinput.h"
+#include "answerstate.h"
+#include "fonts.h"
+#include "formstate.h"
+#include "groupdriver.h"
+#include "learning.h"
+#include "learninghost.h"
+#include "learningwindow.h"
+#include "mainstate.h"
+#include "picturestore.h"
+#include "questionscreen.h"
+#include "recdb.h"
+#include "recordslearningdata.h"
+#include "speaker.h"
+#include "sql.h"
+#include "startchoices.h"
+#include "testclock.h"
+#include "user.h"
+#include "worddb.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kGaokao = u"高考英语大纲词汇及常用词组"_s;
+constexpr int kGaokaoId = 2;
+constexpr double kPercentile = 0.95;
+// Between two groups the clock jumps this far, so that every item is due again.
+constexpr auto kGroupGap = std::chrono::hours(24 * 40);
+
+class Host final : public LearningHost {
+public:
+    MainState& mainState() override { return state; }
+    User& theUser() override { return user; }
+    Job* myJob() const override { return job.get(); }
+    void setMyJob(std::unique_ptr<Job> group) override { job = std::move(group); }
+    const Job::AskPtr& currentAsk() const override { return current; }
+    void setCurrentAsk(Job::AskPtr ask) override { current = std::move(ask); }
+    MainState state;
+    User user;
+    std::unique_ptr<Job> job;
+    Job::AskPtr current;
+};
+
+class QuietWindow final : public LearningWindow {
+public:
+    void showPageButtons(bool, bool) override {}
+    void refreshStatusLine() override {}
+    void showProgressMarks(int) override {}
+    void redrawMedals() override {}
+    void showStartPage(const QString&) override {}
+    void ShowHint(int, const QString&) override {}
+    void showHintAt(QPoint, const QString&) override {}
+    void hideHint() override {}
+    bool hintShowing() const override { return false; }
+    void ShowUseHint(const QString&) override {}
+    void openDownloadPage() override {}
+    void focusAnswerBox() override {}
+    void focusSink() override {}
+    void processEvents() override {}
+};
+
+class SilentSpeaker final : public Speaker {
+public:
+    bool SpeakWord(const QString&, const QString&) override { return false; }
+    bool PlayFileWait(const QString&) override { return false; }
+};
+
+// User1 learning the 高考 book of the fixture on the real question screen.
+class Learner {
+public:
+    Learner()
+        : clock(QDateTime(QDate(2026, 3, 2), QTime(10, 0)))
+        , pictures(QStringLiteral(YH_APP_DIR "/"))
+        , screen(pictures, window, nullptr) {
+        const QString folder = dir.path() + u'/';
+        const QString source = qEnvironmentVariableIsSet("YH_BENCH_WORDS")
+                                   ? qEnvironmentVariable("YH_BENCH_WORDS")
+                                   : QStringLiteral(YH_BINARY_DIR "/fixture/Words7.dat");
+        QFile::copy(source, folder + u"Words7.dat"_s);
+        QFile::setPermissions(folder + u"Words7.dat"_s, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        words = std::make_unique<WordDb>(folder);
+        words->ConnWrodDB();
+        rec = std::make_unique<RecDB>(folder, words->connection());
+        rec->CreateUserMDB(u"User1"_s, u"123456"_s);
+        rec->AddSiftWord(kGaokao);
+        host.state.FormState = FormStates::Learn;
+        host.state.UserName = u"User1"_s;
+        host.state.LastBook = kGaokao;
+        host.state.LastBookID = kGaokaoId;
+        host.state.SelectRange = DefaultLearnRange();
+        host.state.LearnWays = u"23"_s;
+        host.user.SetNewUser(*rec, u"User1"_s);
+        data = std::make_unique<RecordsLearningData>([this] { return words.get(); },
+                                                     [this] { return rec.get(); });
+        driver = std::make_unique<GroupDriver>(host, *data, screen, speaker, answer);
+        input = std::make_unique<AnswerInput>(host, *data, screen, speaker, answer, *driver);
+        // The designed pauses are waits, not work: they are left out.
+        driver->setWait(
+            [this](float seconds) { clock.advance(std::chrono::milliseconds(qRound64(seconds * 1000))); });
+        screen.resize(1000, 549);
+        screen.show();
+    }
+
+    void startGroup(int button) {
+        const LearnWayChoice choice = LearnWayOfButton(button, host.state.LearnWays);
+        host.state.LearnWay = choice.LearnWay;
+        host.state.LearnItem = choice.LearnItem;
+        host.state.ItemSequence = choice.ItemSequence;
+        host.state.AutoLearn = choice.AutoLearn;
+        clock.advance(kGroupGap);
+        driver->StartGroup();
+    }
+    void pass(double seconds) { clock.advance(std::chrono::milliseconds(qRound64(seconds * 1000))); }
+    // Answers saved so far (meaning and spelling).
+    qint64 saved() const {
+        return QueryValue(rec->records(),
+                          u"SELECT (SELECT sum(Cs) FROM MeanRec) + (SELECT sum(Cs) FROM WordRec)"_s)
+            .toLongLong();
+    }
+
+    QTemporaryDir dir;
+    TestClock clock;
+    std::unique_ptr<WordDb> words;
+    std::unique_ptr<RecDB> rec;
+    Host host;
+    QuietWindow window;
+    PictureStore pictures;
+    QuestionScreen screen;
+    SilentSpeaker speaker;
+    AnswerState answer;
+    std::unique_ptr<RecordsLearningData> data;
+    std::unique_ptr<GroupDriver> driver;
+    std::unique_ptr<AnswerInput> input;
+};
+
+double percentile(std::vector<double> values, double p) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const auto at = std::min(values.size() - 1, static_cast<std::size_t>(p * double(values.size())));
+    return values[at];
+}
+
+void report(benchmark::State& state, const std::vector<double>& ms, const Learner& learner) {
+    state.counters["p95_ms"] = percentile(ms, kPercentile);
+    state.counters["saved"] = double(learner.saved());
+    state.counters["max_ms"] = ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
+}
+
+// Meaning questions: "知道" is chosen, then the right-click goes on to the next question.
+void BM_MeaningTurnaround(benchmark::State& state) {
+    Learner learner;
+    std::vector<double> ms;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!learner.host.current)
+            learner.startGroup(kMeaningButton);
+        learner.pass(2.0);
+        learner.input->choiceReleased(1, AnswerInput::Button::Left, 0);
+        learner.pass(1.0);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        learner.input->choiceReleased(1, AnswerInput::Button::Right, 300);
+        learner.screen.repaint();
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    report(state, ms, learner);
+}
+BENCHMARK(BM_MeaningTurnaround)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// Spelling questions: the word is typed, then Enter goes on to the next question.
+void BM_SpellingTurnaround(benchmark::State& state) {
+    Learner learner;
+    std::vector<double> ms;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!learner.host.current)
+            learner.startGroup(kSpellingButton);
+        learner.screen.setAnswerText(learner.host.current->Word);
+        learner.answer.LastKeyChar = learner.host.current->Word.right(1);
+        learner.input->textChanged();
+        learner.pass(1.0);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        learner.input->enter();
+        learner.screen.repaint();
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    report(state, ms, learner);
+}
+BENCHMARK(BM_SpellingTurnaround)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// The answer of a meaning question: judging, scoring and the feedback with the more-info box.
+void BM_MeaningFeedback(benchmark::State& state) {
+    Learner learner;
+    std::vector<double> ms;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!learner.host.current)
+            learner.startGroup(kMeaningButton);
+        learner.pass(2.0);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        learner.input->choiceReleased(1, AnswerInput::Button::Left, 0);
+        learner.screen.repaint();
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        state.PauseTiming();
+        learner.pass(1.0);
+        learner.input->choiceReleased(1, AnswerInput::Button::Right, 300);
+        state.ResumeTiming();
+    }
+    report(state, ms, learner);
+}
+BENCHMARK(BM_MeaningFeedback)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    InstallFontSubstitutions();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "answercheck.h"
+#include "job.h"
+#include "statistics.h"
+
+#include <QString>
+
+class User;
+
+// What the learning screens need of the word database and the user's records: composing groups,
+// filling questions, saving results and deletions, the use time, the typing level, the options and
+// the lexicon's notes. Each operation reports its own failures as the layer below does; the
+// lexicon notes throw theirs to the caller.
+class LearningData {
+public:
+    virtual ~LearningData() = default;
+
+    // The group of learning item `learnItem` in `selectRange` of book `bookId` (`bookName`).
+    virtual void ChooseOld(Job& job, const QString& selectRange, const QString& bookName, int bookId,
+                           int learnItem, int learnWay) = 0;
+    // The follow-up group of `learnItem` over the questions `asks1` of the pass just finished.
+    virtual void ChooseOld2(Job& job, const KeyedList<Job::AskPtr>& asks1, const QString& bookName,
+                            int bookId, int learnItem) = 0;
+    // Headword, meaning, example and notes of a question shown for the first time.
+    virtual void SetAskMeanSent(Ask& ask, int learnWay, int learnItem) = 0;
+
+    // The finished question's new history, written to its record.
+    virtual void SaveResult(const QString& userName, int learnItem, int learnWay, Ask& ask,
+                            const User& user) = 0;
+    // An entry that cannot be asked is retired.
+    virtual void SetDelWord1(const Ask& ask, int learnItem) = 0;
+    // The learner deletes the item of the question on screen.
+    virtual void SetDelWord2(const Ask& ask, int learnItem) = 0;
+    // A familiarity set by hand.
+    virtual void SetSuxidu(const Ask& ask, float value, int learnItem) = 0;
+    // Minutes spent on a question: the user's use time and the learning mode's.
+    virtual void SaveUseTime(const QString& userName, float minutes) = 0;
+    // The typing level (seconds per key).
+    virtual void SaveFinger(const QString& userName, float level) = 0;
+    // The learned counts of the profile, read again.
+    virtual void UpdateLearnCnt(User& user) = 0;
+
+    virtual QString GetOptValue(const QString& name) = 0;
+    virtual void SetOptValue(const QString& name, const QString& value) = 0;
+
+    // The entry's typical example (its easiest sentence). Throws.
+    virtual void GetFirstSent(const QString& wordIds, int kind, QString& enSent, QString& cnSent) = 0;
+    // The entry's other meanings in its book. Throws.
+    virtual QString hMoreMean(const QString& bookName, qint32 itemId, qint32 indexId, int kind) = 0;
+    // The reading figure of an example (for the reaction time of a meaning question).
+    virtual float hSentLength(qint32 sentId, int sentKind) = 0;
+    // The words and phrases met so far in book `bookId` and the reviews due now.
+    virtual ReviewCounts reviewCounts(int bookId) = 0;
+    // The other accepted spelling of a word.
+    virtual SameWordLookup sameWord() = 0;
+
+    // The program folder (with its trailing separator), where the announcement sound lies.
+    virtual QString programFolder() const = 0;
+};

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "gripask.h"
+#include "statistics.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+class Ask;
+class Job;
+
+// The fixed rules of the learning screens that need no widget: the texts they compose, the
+// colours and pictures they choose and the layouts they compute. The group driver, the answer
+// input and the question screen apply them.
+
+// ---- Group-end summary
+
+// The summary's four counts of one pass's scores: excellent g > 1, good g = 1, average
+// 0.61 <= g < 1, poor g < 0.61.
+struct GripCounts {
+    int excellent = 0;
+    int good = 0;
+    int average = 0;
+    int poor = 0;
+    bool operator==(const GripCounts&) const = default;
+};
+GripCounts CountGrips(const QList<float>& grips);
+
+// The score of `entry` in the pass of learning item `learnItem` (1 CnGrip, 2 EnGrip, 3 DictGrip).
+float PassGrip(const GripAsk& entry, int learnItem);
+
+// The summary text, lines ended by CR LF; the heading line is the one to stand out.
+QString GroupSummaryText(const GripCounts& counts);
+// The heading of the summary, as it appears in GroupSummaryText.
+QString GroupSummaryHeading();
+
+// ---- Group start
+
+// Above this many questions shown since the last reminder, the next group start reminds of a rest.
+inline constexpr int kRestAfterQuestions = 500;
+// The rest reminder: the first user of a first start is addressed without his name.
+QString RestReminderText(const QString& userName);
+// No item of `range` is due.
+QString EmptyRangeText(const QString& range);
+
+// ---- Question screens
+
+// The length hint of a spelling question: "(a5)" for the word apple, "(词组：l2)" for look after.
+QString LengthHint(const Ask& ask);
+
+// The parts into which a word-formation note (etymon, e.g. "re port" or "re (back) port") cuts
+// `text`, printed alternately in navy and red starting with navy. The text beyond the note's parts
+// is one more part; a text shorter than the note ends at the part it reaches.
+QStringList EtymonParts(const QString& text, const QString& etymon);
+
+// The letter-by-letter comparison of a wrong typed answer with the word.
+struct ComparedLetter {
+    QChar letter;
+    bool same = false; // same letter at the same place of the word
+};
+struct LetterComparison {
+    QList<ComparedLetter> letters;
+    bool differs = false; // a letter differs, or the text runs past the word
+    QString prefix;       // the text before the first letter that differs
+};
+LetterComparison CompareLetters(const QString& typed, const QString& word);
+
+// The picture of the right/wrong mark: wrong (`mistaken` and not right), right and quick
+// (inGrip <= 0), right but slow; meaning questions have their own set. Empty: no mark.
+QString MarkPictureName(int learnItem, bool isRight, bool mistaken, float inGrip);
+
+// The familiarity the scale shows: the hand-set one when set, else the one before the group.
+float ScaleValue(const Ask& ask);
+// The digit 0..5 the scale shows in red for `value` (i <= value < i + 1); -1 for none.
+int ScaleRedDigit(float value);
+// The digit whose zone on the scale (`width` × `height`) holds the point (x, y); -1 for none.
+int ScaleDigitAt(int x, int y, int width, int height);
+
+// The text colour of the three choices: first showing in the group navy, second purple, then red.
+QColor ChoiceColour(int keyCnts);
+
+// The colour of the progress mark of `ask`: the question on screen orange, a deleted item white, a
+// question with progress in this group light violet, any other pale violet.
+QColor ProgressMarkColour(const Ask& ask, bool onScreen);
+// The colours of a group's progress marks by composition order (Sequence 1 first).
+QList<QColor> ProgressMarkColours(const Job& job, const Ask* onScreen);
+
+// The more-info box: the entry's typical example, its memory aid and its other meanings.
+struct MoreInfo {
+    QString firstEnSent;
+    QString firstCnSent;
+    QString etymonMean;
+    QString otherMeanings;
+    bool withFutureNote = false; // the note that the other meanings come later
+};
+QString MoreInfoText(const MoreInfo& info);
+// Ranges of the more-info text to colour: the first of each heading in purple, the note in blue.
+struct TextSpan {
+    int start = 0;
+    int length = 0;
+    QColor colour;
+    bool operator==(const TextSpan&) const = default;
+};
+QList<TextSpan> MoreInfoColours(const QString& text);
+
+// The example-sentence line: the tokens of the English example with the entry's own words (its
+// link positions, punctuation tokens not counted) marked red.
+struct LineToken {
+    QString text;
+    bool red = false;
+};
+QList<LineToken> ExampleLineTokens(const QString& enSent, const QList<int>& places);
+
+// The answers typed so far as the key-list line prints them: a piece ending in an ASCII character
+// other than ")" (a word) large, any other piece (a meaning) small.
+struct TypedPiece {
+    QString text;
+    bool word = false;
+};
+QList<TypedPiece> TypedPieces(const QString& typedAnswers);
+
+// A dictation answer is complete once the typed answers hold a meaning (a piece ending outside
+// ASCII) and a word (a piece beginning and ending in ASCII).
+bool DictationHasWordAndMeaning(const QString& typedAnswers);
+
+// True when the last character of `text` lies outside ASCII.
+bool EndsOutsideAscii(QStringView text);
+// True when `text` holds a character outside ASCII.
+bool HasNonAscii(QStringView text);
+
+// The caption under the answer area after a deletion, by learning item.
+QString DeletedCaption(int learnItem, const QString& deletedText);
+// The caption that invites setting the familiarity, and the scale's tooltip, by learning item.
+QString FamiliarityCaption(int learnItem);
+QString FamiliarityTooltip(int learnItem);
+
+// The status line in preview: the words and phrases met in the book.
+QString PreviewStatusText(const ReviewCounts& counts);
+
+// The voice-library message with the download address.
+QString VoiceLibraryMessage();

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "learningdata.h"
+
+#include <functional>
+#include <memory>
+#include <QSet>
+
+class RecDB;
+class ResultStore;
+class WordDb;
+
+// The learning screens' data on the word database and the current user's records. The databases
+// are asked for at each call, as the program opens them only at start-up; a call before that throws
+// Failure. The result store (which fixes the day the answers count under) lives as long as the
+// records connection it writes to.
+class RecordsLearningData final : public LearningData {
+public:
+    RecordsLearningData(std::function<WordDb*()> words, std::function<RecDB*()> records);
+    ~RecordsLearningData() override;
+
+    void ChooseOld(Job& job, const QString& selectRange, const QString& bookName, int bookId, int learnItem,
+                   int learnWay) override;
+    void ChooseOld2(Job& job, const KeyedList<Job::AskPtr>& asks1, const QString& bookName, int bookId,
+                    int learnItem) override;
+    void SetAskMeanSent(Ask& ask, int learnWay, int learnItem) override;
+    void SaveResult(const QString& userName, int learnItem, int learnWay, Ask& ask,
+                    const User& user) override;
+    void SetDelWord1(const Ask& ask, int learnItem) override;
+    void SetDelWord2(const Ask& ask, int learnItem) override;
+    void SetSuxidu(const Ask& ask, float value, int learnItem) override;
+    void SaveUseTime(const QString& userName, float minutes) override;
+    void SaveFinger(const QString& userName, float level) override;
+    void UpdateLearnCnt(User& user) override;
+    QString GetOptValue(const QString& name) override;
+    void SetOptValue(const QString& name, const QString& value) override;
+    void GetFirstSent(const QString& wordIds, int kind, QString& enSent, QString& cnSent) override;
+    QString hMoreMean(const QString& bookName, qint32 itemId, qint32 indexId, int kind) override;
+    float hSentLength(qint32 sentId, int sentKind) override;
+    ReviewCounts reviewCounts(int bookId) override;
+    SameWordLookup sameWord() override;
+    QString programFolder() const override;
+
+private:
+    // Both databases; throws Failure while they are not open.
+    WordDb& words() const;
+    RecDB& records() const;
+    ResultStore& resultStore();
+
+    std::function<WordDb*()> m_words;
+    std::function<RecDB*()> m_records;
+    RecDB* m_storeRecords = nullptr;
+    std::unique_ptr<ResultStore> m_store;
+    QSet<QString> m_indexedBooks;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// Where the learning screens send sound: a word's recording, played without waiting, and a file
+// played to its end. The program plays through the sound device; tests listen silently.
+class Speaker {
+public:
+    virtual ~Speaker() = default;
+    // Starts playing the recording `voiceFile` of `word` and returns at once; a new sound replaces
+    // one still playing. True when something was played.
+    virtual bool SpeakWord(const QString& voiceFile, const QString& word) = 0;
+    // Plays `file` and returns when it has finished. True when something was played.
+    virtual bool PlayFileWait(const QString& file) = 0;
+};
