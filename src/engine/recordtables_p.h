@@ -2,7 +2,7 @@
 
 // The records tables of the learning items, shared by the composition and the question builder.
 
-#include "failure.h"
+#include "learnrectable.h"
 
 #include <QString>
 
@@ -16,16 +16,7 @@ inline constexpr int kGroupSize = 20;
 // The records table of a learning item: MeanRec (1 meaning), WordRec (2 spelling), DictRec
 // (3 dictation). Any other item is refused.
 inline QString RecordTable(int learnItem) {
-    switch (learnItem) {
-    case 1:
-        return u"MeanRec"_s;
-    case 2:
-        return u"WordRec"_s;
-    case 3:
-        return u"DictRec"_s;
-    default:
-        throw Failure(u"无效的学习项：%1"_s.arg(learnItem));
-    }
+    return LearnRecTable(learnItem);
 }
 
 // "12,345" -> ",12,345,", the form of WordIDs in the records tables.

@@ -6,6 +6,7 @@
 #include "loginpassword.h"
 #include "optiondefaults.h"
 #include "recdb.h"
+#include "recordhelpers_p.h"
 #include "reporter.h"
 #include "sql.h"
 #include "username.h"
@@ -37,31 +38,16 @@ double roundTo(double value, int decimals) {
     return std::round(value * scale) / scale;
 }
 
-QString learnRecTable(int learnItem) {
-    switch (learnItem) {
-    case 1:
-        return u"MeanRec"_s;
-    case 2:
-        return u"WordRec"_s;
-    case 3:
-        return u"DictRec"_s;
-    default:
-        throw Failure(u"学习项目只能是 1、2 或 3：%1"_s.arg(learnItem));
-    }
-}
-
 } // namespace
 
 // ---- Options ----
 
 QString RecDB::storedOptValue(const QString& optName) const {
-    return QueryValue(records(), u"SELECT OptValue FROM Options WHERE OptName = ?"_s, {optName}).toString();
+    return ReadOption(records(), optName);
 }
 
 void RecDB::storeOptValue(const QString& optName, const QString& optValue) const {
-    const QSqlDatabase db = records();
-    if (Execute(db, u"UPDATE Options SET OptValue = ? WHERE OptName = ?"_s, {optValue, optName}) == 0)
-        Execute(db, u"INSERT INTO Options(OptName, OptValue) VALUES (?, ?)"_s, {optName, optValue});
+    WriteOption(records(), optName, optValue);
 }
 
 QString RecDB::GetOptValue(const QString& optName) {
@@ -239,7 +225,7 @@ void RecDB::SaveFinger(const QString& userName, float fingerGrade) {
 int RecDB::GetLearnedCnt(int learnItem) {
     return guarded(u"6055 ", u"LearnItem:"_s + QString::number(learnItem), 0, [&] {
         return QueryValue(records(),
-                          u"SELECT count(*) FROM "_s + learnRecTable(learnItem) +
+                          u"SELECT count(*) FROM "_s + LearnRecTable(learnItem) +
                               u" WHERE Cs > 0 OR Sc <> 0"_s,
                           {}, 0)
             .toInt();

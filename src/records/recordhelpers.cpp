@@ -18,19 +18,6 @@ constexpr int kFloatDigits = 7;
 
 } // namespace
 
-QString LearnRecTable(int learnItem) {
-    switch (learnItem) {
-    case 1:
-        return u"MeanRec"_s;
-    case 2:
-        return u"WordRec"_s;
-    case 3:
-        return u"DictRec"_s;
-    default:
-        throw Failure(u"学习项目只能是 1、2 或 3：%1"_s.arg(learnItem));
-    }
-}
-
 QString CheckedBookTable(const RecDB& rec, const QString& bookName) {
     if (bookName.isEmpty() ||
         QueryValue(rec.wordDb(), u"SELECT count(*) FROM Books WHERE BookName = ?"_s, {bookName}, 0).toInt() ==

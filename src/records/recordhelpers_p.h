@@ -2,14 +2,12 @@
 
 // Helpers shared by the result, item-state and statistics operations of the records store.
 
+#include "learnrectable.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
 class RecDB;
-
-// The learning-record table of a learning item: 1 MeanRec, 2 WordRec, 3 DictRec. Throws Failure
-// for any other item.
-QString LearnRecTable(int learnItem);
 
 // The user's copy of the book `bookName`, quoted for a statement. Only a book of the word
 // database's catalogue names a table; any other name throws Failure.
