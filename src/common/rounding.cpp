@@ -2,6 +2,7 @@
 
 #include "failure.h"
 #include "guarded.h"
+#include "roundwhole.h"
 
 #include <array>
 #include <charconv>
@@ -113,4 +114,18 @@ float RoundHundredth(float x) {
             return 0.0f;
         return Signed(x, NearestTiesToEven(scaled), kHundredths);
     });
+}
+
+double StoredDecimal(float value, int decimals) {
+    if (!std::isfinite(value))
+        throw Failure(u"溢出"_s);
+    // The shortest text that reads back as the float is the decimal it was computed as.
+    std::array<char, 32> text{};
+    const auto [end, ec] = std::to_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc())
+        throw Failure(u"溢出"_s);
+    double decimal = 0;
+    std::from_chars(text.data(), end, decimal);
+    const double scale = std::pow(10.0, decimals);
+    return static_cast<double>(RoundWhole(decimal * scale)) / scale;
 }

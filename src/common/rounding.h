@@ -10,3 +10,8 @@ float RoundTenth(float x);
 
 // 0 when |x| < 0.01, otherwise sign(x) * N / 100 with N the integer nearest to 100·|x|, ties to even.
 float RoundHundredth(float x);
+
+// A single-precision score or familiarity as the decimal it stands for (0.56f as 0.56), rounded
+// to `decimals` places the way a stored column keeps it (an exact tie of the binary product goes
+// to the even neighbour). A value that is not finite throws Failure.
+double StoredDecimal(float value, int decimals);

@@ -20,8 +20,9 @@ bool FirstIsIn(QStringView text, char16_t first, char16_t last) {
     return c >= first && c <= last;
 }
 
-// Trims blanks only (not tabs or line breaks), the way sentences are stored.
-QString TrimBlanks(const QString& text) {
+} // namespace
+
+QString CutBlanks(const QString& text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && text.at(begin) == kBlank)
@@ -30,8 +31,6 @@ QString TrimBlanks(const QString& text) {
         --end;
     return text.mid(begin, end - begin);
 }
-
-} // namespace
 
 bool hIsLower(QStringView text) {
     return FirstIsIn(text, u'a', u'z');
@@ -69,7 +68,7 @@ void SplitSentence(const QString& sentence, QStringList& words) {
         QString text = sentence;
         text.replace(u"  "_s, u" "_s);
         text.replace(u". \""_s, u".\""_s);
-        text = TrimBlanks(text);
+        text = CutBlanks(text);
         if (text.isEmpty())
             return;
         words = text.split(kBlank);

@@ -11,6 +11,10 @@ bool hIsUpper(QStringView text);
 // True when `text` is exactly one of . , ; : ? ! '
 bool hIsPunct(QStringView text);
 
+// `text` without the blanks at its start and end; only blanks (not tabs or line breaks) are cut,
+// the way sentences and answers are stored.
+QString CutBlanks(const QString& text);
+
 // Removes every group from a "(" through the next ")" after it, brackets included, joining the
 // pieces on either side: "abc(de)f(g)h" -> "abcfh". Removal stops at the first ")" that has no "("
 // before it (that bracket and everything after it stay) and when a "(" has no ")" after it.

@@ -24,16 +24,6 @@ constexpr std::array<QStringView, 12> kPlaceNouns = {u"目的地", u"殖民地",
                                                      u"集散地", u"所在地", u"自留地", u"栖息地",
                                                      u"沼泽地", u"出生地", u"汇集地", u"中心地"};
 
-QString TrimBlanks(const QString& text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == kBlank)
-        ++begin;
-    while (end > begin && text.at(end - 1) == kBlank)
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 QString ReduceBlanks(QString text) {
     while (text.contains(u"  "_s))
         text.replace(u"  "_s, u" "_s);
@@ -115,7 +105,7 @@ bool hIsRightWord(const Ask& ask, const QString& key, const SameWordLookup& same
         text.replace(u',', kBlank);
         int repetitions = 0;
         for (const QString& part : ReduceBlanks(text).split(kBlank)) {
-            const QString word = TrimBlanks(part);
+            const QString word = CutBlanks(part);
             // A trailing (or leading) comma or blank leaves an empty part, which is no answer.
             if (word.isEmpty())
                 continue;
@@ -129,7 +119,7 @@ bool hIsRightWord(const Ask& ask, const QString& key, const SameWordLookup& same
 
 bool hIsRightPhrase(const Ask& ask, const QString& key, const SameWordLookup& sameWord) {
     return guarded(u"4080 ", u"Key:"_s + key + u","_s, false, [&] {
-        if (TrimBlanks(key) == ask.Word)
+        if (CutBlanks(key) == ask.Word)
             return true;
         const QString phrase = ReduceBlanks(QString(ask.Word).replace(u"..."_s, u" "_s));
         const QString answer = ReduceBlanks(QString(key).replace(u"..."_s, u" "_s));
@@ -160,7 +150,7 @@ QString hPhrase(const Ask& ask, const QString& key) {
         if (ask.Kind != kPhraseKind || key.isEmpty())
             return QString();
         const bool endsWithBlank = key.endsWith(kBlank);
-        const QString answer = ReduceBlanks(TrimBlanks(key)).replace(u"……"_s, u"..."_s);
+        const QString answer = ReduceBlanks(CutBlanks(key)).replace(u"……"_s, u"..."_s);
         const QString phrase = ReduceBlanks(QString(ask.Word).replace(u'…', kBlank));
         const QStringList parts = answer.split(kBlank);
         const QStringList words = phrase.split(kBlank);
@@ -176,7 +166,7 @@ QString hPhrase(const Ask& ask, const QString& key) {
             const bool initial = part.size() == 1 && !word.isEmpty() && part.front() == word.front();
             expanded.append(initial && finished ? word : part);
         }
-        QString result = TrimBlanks(expanded.join(kBlank));
+        QString result = CutBlanks(expanded.join(kBlank));
         if (endsWithBlank)
             result += kBlank;
         return result;

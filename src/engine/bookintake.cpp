@@ -6,14 +6,13 @@
 #include "guarded.h"
 #include "recdb.h"
 #include "recordtables_p.h"
-#include "roundwhole.h"
+#include "rounding.h"
 #include "selectionindexes.h"
 #include "sql.h"
 #include "worddb.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 using namespace Qt::StringLiterals;
 using recordtables::WrapIds;
@@ -36,16 +35,11 @@ constexpr float kDictationFamiliarityCap = 3.0f;
 const QString kSavepoint = u"yh_intake"_s;
 
 // Familiarity columns keep three decimals.
-constexpr double kFamiliarityScale = 1000.0;
+constexpr int kFamiliarityDecimals = 3;
 
 // A single-precision familiarity as the decimal it stands for (3.3333333f as 3.333).
 double storedFamiliarity(float value) {
-    std::array<char, 32> text{};
-    const auto [end, ec] = std::to_chars(text.data(), text.data() + text.size(), value);
-    double decimal = 0;
-    if (ec == std::errc())
-        std::from_chars(text.data(), end, decimal);
-    return double(RoundWhole(decimal * kFamiliarityScale)) / kFamiliarityScale;
+    return StoredDecimal(value, kFamiliarityDecimals);
 }
 
 } // namespace

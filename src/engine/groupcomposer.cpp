@@ -17,7 +17,6 @@
 
 using namespace Qt::StringLiterals;
 using recordtables::kGroupSize;
-using recordtables::RecordTable;
 
 namespace {
 
@@ -79,7 +78,7 @@ void GroupComposer::ChooseOld(Job& job, const QString& selectRange, int bookId, 
     const bool smart = selectRange == kSmartRange;
     guarded(u"5040 ", u"SelectRange:"_s + selectRange + u","_s, [&] {
         const QSqlDatabase db = m_rec.records();
-        const QString table = RecordTable(learnItem);
+        const QString table = LearnRecTable(learnItem);
         // The book's name comes from the options: only a book of the catalogue names a table.
         const bool catalogued = !m_lastBook.isEmpty() && m_words.hBookID(m_lastBook) != 0;
         EnsureSelectionIndexes(db, catalogued ? m_lastBook : QString());
@@ -176,7 +175,7 @@ bool GroupComposer::hLearnOver(const Ask& ask, int learnItem) const {
     if (learnItem == kDictationItem && ask.VoiceFile.isEmpty())
         return true;
     return !QueryRows(m_rec.records(),
-                      u"SELECT RecID FROM "_s + RecordTable(learnItem) +
+                      u"SELECT RecID FROM "_s + LearnRecTable(learnItem) +
                           u" WHERE PXBH = ? AND ZL = ? AND (Hg = 1 OR Sc = 1) LIMIT 1"_s,
                       {ask.IndexID, ask.Kind})
                 .eof();

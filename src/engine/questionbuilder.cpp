@@ -1,6 +1,7 @@
 #include "questionbuilder.h"
 
 #include "clock.h"
+#include "datetext.h"
 #include "entrylookup.h"
 #include "etymology.h"
 #include "guarded.h"
@@ -16,20 +17,12 @@
 #include "wordclasses.h"
 #include "worddb.h"
 
-#include <cmath>
-
 using namespace Qt::StringLiterals;
-using recordtables::RecordTable;
 using recordtables::WrapIds;
 
 namespace {
 
 constexpr int kHoursPerDay = 24;
-constexpr qint64 kYearShift = 100'000'000; // yyyy·10^8 + mmddhhmm
-constexpr qint64 kMonthShift = 1'000'000;
-constexpr qint64 kDayShift = 10'000;
-constexpr qint64 kHourShift = 100;
-constexpr qint64 kTwoDigits = 100;
 
 constexpr int kWordKind = 1;
 constexpr int kSentenceKind = 1;
@@ -89,17 +82,6 @@ int JgHours(const QDateTime& lastDate, const QDateTime& now) {
     return int(days * kHoursPerDay + now.time().hour() - lastDate.time().hour());
 }
 
-QDateTime DateTimeOfNumber(double dateNumber) {
-    if (!std::isfinite(dateNumber) || dateNumber <= 0)
-        return {};
-    const qint64 n = std::llround(dateNumber);
-    const QDate date(int(n / kYearShift), int(n / kMonthShift % kTwoDigits), int(n / kDayShift % kTwoDigits));
-    const QTime time(int(n / kHourShift % kTwoDigits), int(n % kTwoDigits));
-    if (!date.isValid() || !time.isValid())
-        return {};
-    return QDateTime(date, time);
-}
-
 QuestionBuilder::QuestionBuilder(const WordDb& words, const RecDB& rec)
     : m_words(words)
     , m_records(rec.records())
@@ -110,7 +92,7 @@ void QuestionBuilder::SetOldAsk(Ask& ask, qint32 recId, int learnKind) const {
         u"RecID:"_s + QString::number(recId) + u",LearnKind:"_s + QString::number(learnKind) + u","_s;
     guarded(u"4055 ", context, [&] {
         Records row = QueryRows(
-            m_records, u"SELECT * FROM "_s + RecordTable(learnKind) + u" WHERE RecID = ?"_s, {recId});
+            m_records, u"SELECT * FROM "_s + LearnRecTable(learnKind) + u" WHERE RecID = ?"_s, {recId});
         if (row.eof())
             return;
         const QString wordIds = row[u"WordIDs"_s].toString();

@@ -49,6 +49,3 @@ private:
 // The hour boundaries between `lastDate` and `now` (09:59 -> 10:00 is one); 0 when `lastDate` is
 // not a valid time. Wall-clock hours: a change of daylight saving time does not count.
 int JgHours(const QDateTime& lastDate, const QDateTime& now);
-
-// The time of a date number yyyymmddhhmm; an invalid QDateTime when the number is not one.
-QDateTime DateTimeOfNumber(double dateNumber);

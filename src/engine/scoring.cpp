@@ -3,6 +3,7 @@
 #include "failure.h"
 #include "guarded.h"
 #include "learning.h"
+#include "texthelpers.h"
 #include "timing.h"
 
 #include <algorithm>
@@ -89,18 +90,8 @@ float Stored(double value) {
     return static_cast<float>(value);
 }
 
-QString TrimBlanks(const QString& text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == kBlank)
-        ++begin;
-    while (end > begin && text.at(end - 1) == kBlank)
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 bool IsOnlyBlanks(const QString& text) {
-    return TrimBlanks(text).isEmpty();
+    return CutBlanks(text).isEmpty();
 }
 
 double Squared(double x) {
@@ -247,7 +238,7 @@ KeyTimes DecideKeyTimes(const Ask& ask, const QString& key, const QString& cnMea
             v = static_cast<double>(enterMean.size()) * t;
     }
 
-    const QString trimmed = TrimBlanks(key);
+    const QString trimmed = CutBlanks(key);
     const double w = static_cast<double>(trimmed.size());
 
     float s2 = 0;

@@ -4,6 +4,7 @@
 // etymology lookups). Not part of the lexicon's interface.
 
 #include "failure.h"
+#include "texthelpers.h"
 #include "worddb.h"
 
 #include <QList>
@@ -57,13 +58,7 @@ inline QList<qint32> SplitIds(const QString& ids) {
 
 // Cuts blanks (only blanks) at both ends, as the stored texts are trimmed.
 inline QString TrimBlanks(const QString& text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == u' ')
-        ++begin;
-    while (end > begin && text.at(end - 1) == u' ')
-        --end;
-    return text.mid(begin, end - begin);
+    return CutBlanks(text);
 }
 
 // Book tables are named by data: a name is used in a statement only when the word database's

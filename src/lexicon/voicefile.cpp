@@ -2,6 +2,7 @@
 
 #include "guarded.h"
 #include "jiaomi.h"
+#include "lookups_p.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,17 +13,6 @@ namespace {
 
 constexpr QStringView kVoicesFolder = u"Voices";
 constexpr QStringView kVoiceExtension = u".wav";
-
-// Only blanks are cut, as everywhere the program trims a word.
-QString trimmedBlanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == u' ')
-        ++first;
-    while (last > first && text[last - 1] == u' ')
-        --last;
-    return text.sliced(first, last - first);
-}
 
 // A voice name comes from database text: it must name a file inside the voice folder.
 bool isPlainFileName(const QString& name) {
@@ -37,20 +27,27 @@ QString existingVoiceFile(const QDir& voices, const QString& name) {
     return QFileInfo(path).isFile() ? path : QString();
 }
 
-// The phrase without its free parts: "..." and the placeholders " sth " and " sb " become one blank.
-QString withoutFreeParts(QString phrase) {
+} // namespace
+
+QString VoiceLookupText(const QString& word) {
+    // Only blanks are cut, as everywhere the program trims a word.
+    return lookups::TrimBlanks(word);
+}
+
+QString VoiceFallbackText(const QString& text) {
+    if (!text.contains(u' '))
+        return text;
+    QString phrase = text;
     phrase.replace(u"..."_s, u" "_s);
     phrase.replace(u" sth "_s, u" "_s);
     phrase.replace(u" sb "_s, u" "_s);
     while (phrase.contains(u"  "_s))
         phrase.replace(u"  "_s, u" "_s);
-    return trimmedBlanks(phrase);
+    return lookups::TrimBlanks(phrase);
 }
 
-} // namespace
-
 QString FindVoiceFile(const QString& programFolder, const QString& word) {
-    const QString trimmed = trimmedBlanks(word);
+    const QString trimmed = VoiceLookupText(word);
     if (trimmed.isEmpty())
         return {};
     QString name = EncodeVoiceName(trimmed);
@@ -60,7 +57,7 @@ QString FindVoiceFile(const QString& programFolder, const QString& word) {
             const QDir voices(QDir(programFolder).filePath(kVoicesFolder.toString()));
             QString path = existingVoiceFile(voices, name);
             if (path.isEmpty() && trimmed.contains(u' ')) {
-                name = EncodeVoiceName(withoutFreeParts(trimmed));
+                name = EncodeVoiceName(VoiceFallbackText(trimmed));
                 path = existingVoiceFile(voices, name);
             }
             return path;

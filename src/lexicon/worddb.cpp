@@ -3,6 +3,7 @@
 #include "failure.h"
 #include "guarded.h"
 #include "jiaomi.h"
+#include "lookups_p.h"
 #include "reporter.h"
 #include "sql.h"
 #include "wordschema.h"
@@ -51,11 +52,6 @@ constexpr double kLettersPerStep = 10.0;
 constexpr double kMaxEstimate = 4.9;
 
 std::atomic<int> g_connectionCount{0};
-
-// The senses table of an entry kind: Words for single words (1), Phrases otherwise.
-QString sensesTable(qint16 kind) {
-    return kind == 1 ? u"Words"_s : u"Phrases"_s;
-}
 
 // A 16-bit sum, failing as the original arithmetic did when it overflows.
 qint16 addShort(qint16 sum, qint64 value) {
@@ -191,9 +187,7 @@ void WordDb::GetWordAndItemCnt(const QString& bookName, qint32& wordCount, qint3
     if (bookName.isEmpty())
         return;
     guarded(u"7000 ", u","_s, [&] {
-        // The table name comes from the caller: only a book of the catalogue is queried.
-        if (hBookID(bookName) == 0)
-            throw Failure(u"找不到输入表或查询“%1”。"_s.arg(bookName));
+        lookups::RequireBook(*this, bookName);
         const QSqlDatabase db = connection();
         const QString table = QuoteIdentifier(bookName);
         wordCount = QueryValue(db, u"SELECT count(DISTINCT IndexID) FROM "_s + table, {}, 0).toInt();
@@ -227,7 +221,7 @@ bool WordDb::hIsActiveWord(const QString& word) const {
 
 void WordDb::WordUseCnt(const QString& senseIds, qint16 kind, qint16& useCount, qint16& difficulty) const {
     guarded(u"7047 ", u"WordIDs:"_s + senseIds + u",Kind:"_s + QString::number(kind) + u","_s, [&] {
-        const QString sql = u"SELECT Cnt, Nandu FROM "_s + sensesTable(kind) + u" WHERE ID = ?"_s;
+        const QString sql = u"SELECT Cnt, Nandu FROM "_s + lookups::SensesTable(kind) + u" WHERE ID = ?"_s;
         for (const QString& piece : senseIds.split(u',')) {
             Records row = QueryRows(connection(), sql, {piece.trimmed().toInt()});
             if (row.eof())
@@ -243,7 +237,7 @@ float WordDb::hWordSuxidu(qint32 indexId, qint16 kind) const {
     const QString context =
         u"IndexID:"_s + QString::number(indexId) + u",Kind:"_s + QString::number(kind) + u","_s;
     return guarded(u"7046 ", context, 0.0f, [&] {
-        const QString table = sensesTable(kind);
+        const QString table = lookups::SensesTable(kind);
         QList<qint32> ids;
         QString stored;
         for (Records rows = QueryRows(
@@ -272,7 +266,8 @@ qint16 WordDb::hWordUseCnt(qint32 indexId, qint16 kind) const {
         u"IndexID:"_s + QString::number(indexId) + u",Kind:"_s + QString::number(kind) + u","_s;
     return guarded(u"7046 ", context, qint16(0), [&] {
         return static_cast<qint16>(
-            QueryValue(connection(), u"SELECT count(*) FROM "_s + sensesTable(kind) + u" WHERE IndexID = ?"_s,
+            QueryValue(connection(),
+                       u"SELECT count(*) FROM "_s + lookups::SensesTable(kind) + u" WHERE IndexID = ?"_s,
                        {indexId}, 0)
                 .toInt());
     });
@@ -282,9 +277,7 @@ void WordDb::GetYuxiWordInfo(const QSqlDatabase& records, qint32 titleId, const 
                              YuxiWordInfo& info) const {
     const QString context = u" TitleID:"_s + QString::number(titleId) + u",BookName:"_s + bookName;
     guarded(u"7238 ", context, [&] {
-        // The table name comes from the caller: only a book of the catalogue is read.
-        if (hBookID(bookName) == 0)
-            throw Failure(u"找不到输入表或查询“%1”。"_s.arg(bookName));
+        lookups::RequireBook(*this, bookName);
         Records row = QueryRows(records,
                                 u"SELECT ID, ItemID, ZL, WordIDs, IndexID, SC, Suxi FROM "_s +
                                     QuoteIdentifier(bookName) + u" WHERE TitleID = ? LIMIT 1"_s,

@@ -22,4 +22,7 @@ QDate DateFromText(const QString& text);
 
 qint64 DateNumber(const QDateTime& time);
 
+// The time of a date number yyyymmddhhmm; an invalid QDateTime when the number is not one.
+QDateTime DateTimeOfNumber(double dateNumber);
+
 int DayNumber(QDate date);

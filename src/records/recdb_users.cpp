@@ -26,13 +26,6 @@ constexpr double kMinimumModeMinutes = 0.1;
 // Decimals kept by the minute columns (sysj, Lastsj, Times) and by the typing level (zfsp).
 constexpr int kMinuteDecimals = 2;
 constexpr int kLevelDecimals = 3;
-// Significant digits of a single-precision number in a failure report.
-constexpr int kFloatDigits = 7;
-
-QString floatText(float value) {
-    return QString::number(double(value), 'g', kFloatDigits);
-}
-
 double roundTo(double value, int decimals) {
     const double scale = std::pow(10.0, decimals);
     return std::round(value * scale) / scale;
@@ -150,7 +143,7 @@ void RecDB::GetUserInfo(const QString& userName, float& useTime, float& finger) 
 }
 
 void RecDB::SaveUseTime(const QString& userName, float useTime) {
-    guarded(u"6125 ", u"UserName:"_s + userName + u",UseTime:"_s + floatText(useTime), [&] {
+    guarded(u"6125 ", u"UserName:"_s + userName + u",UseTime:"_s + NumberText(useTime), [&] {
         // One statement: the total and the day's time change together, and the total is added to
         // in place, so a failed read can never reset it.
         const QString today = todayText();
@@ -171,7 +164,7 @@ float RecDB::hUseTime() {
 
 void RecDB::SaveUseTime2(const QString& learnMode, float times, int wordCnt) {
     guarded(u"6140 ",
-            u"LearnMode:"_s + learnMode + u",Times:"_s + floatText(times) + u",WordCnt:"_s +
+            u"LearnMode:"_s + learnMode + u",Times:"_s + NumberText(times) + u",WordCnt:"_s +
                 QString::number(wordCnt),
             [&] {
                 const QSqlDatabase db = records();
@@ -216,7 +209,7 @@ int RecDB::hSaveDays() {
 }
 
 void RecDB::SaveFinger(const QString& userName, float fingerGrade) {
-    guarded(u"6145 ", u"FingerGrade:"_s + floatText(fingerGrade), [&] {
+    guarded(u"6145 ", u"FingerGrade:"_s + NumberText(fingerGrade), [&] {
         Execute(records(), u"UPDATE Users SET zfsp = ? WHERE Name = ?"_s,
                 {roundTo(fingerGrade, kLevelDecimals), userName});
     });

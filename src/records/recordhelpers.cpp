@@ -1,12 +1,8 @@
 #include "failure.h"
 #include "recdb.h"
 #include "recordhelpers_p.h"
-#include "roundwhole.h"
 #include "sql.h"
 
-#include <array>
-#include <charconv>
-#include <cmath>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -24,20 +20,6 @@ QString CheckedBookTable(const RecDB& rec, const QString& bookName) {
             0)
         throw Failure(u"词库中没有“"_s + bookName + u"”这本书。"_s);
     return QuoteIdentifier(bookName);
-}
-
-double StoredDecimal(float value, int decimals) {
-    if (!std::isfinite(value))
-        throw Failure(u"溢出"_s);
-    // The shortest text that reads back as the float is the decimal it was computed as.
-    std::array<char, 32> text{};
-    const auto [end, ec] = std::to_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc())
-        throw Failure(u"溢出"_s);
-    double decimal = 0;
-    std::from_chars(text.data(), end, decimal);
-    const double scale = std::pow(10.0, decimals);
-    return static_cast<double>(RoundWhole(decimal * scale)) / scale;
 }
 
 double LeadingNumber(const QString& text) {

@@ -3,6 +3,7 @@
 // Helpers shared by the result, item-state and statistics operations of the records store.
 
 #include "learnrectable.h"
+#include "rounding.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -12,10 +13,6 @@ class RecDB;
 // The user's copy of the book `bookName`, quoted for a statement. Only a book of the word
 // database's catalogue names a table; any other name throws Failure.
 QString CheckedBookTable(const RecDB& rec, const QString& bookName);
-
-// A single-precision score or familiarity as the decimal it stands for (0.56f as 0.56), rounded
-// to the `decimals` its column keeps.
-double StoredDecimal(float value, int decimals);
 
 // A stored number read the forgiving way option values are read: the number at the start of the
 // text ("12abc" is 12), 0 when the text does not begin with one.

@@ -51,7 +51,6 @@ constexpr qint32 kSpeedHintRecId = 25;
 // The long wrong typing hint: more than this many characters.
 constexpr qsizetype kLongWrongTyping = 5;
 constexpr int kVoiceMessagesOnKey = 4;
-constexpr int kVoiceReminderEntries = 100;
 
 const QString kEnglishOnly = u"请切换到英文输入法！"_s;
 const QString kEnglishOnlyTitle = u"友情提示:"_s;

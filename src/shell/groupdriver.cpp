@@ -49,11 +49,8 @@ constexpr int kNoteLearnedMeanings = 150;
 // The familiarity tip on the panel: from the 11th record on, ten times in all.
 constexpr qint32 kPanelTipRecId = 10;
 constexpr int kPanelTipShowings = 10;
-constexpr QPoint kPanelTipPos{399, 235};
 // The phrase quick-input hint: from the 23rd record on.
 constexpr qint32 kPhraseHintRecId = 22;
-// The voice reminder: for learners with more than 100 entries taken into learning.
-constexpr int kVoiceReminderEntries = 100;
 constexpr int kVoiceMessagesOnQuestion = 3; // shown while the count is below 4
 
 const QString kDictationPrompt = u"dict.wav"_s;
@@ -154,7 +151,11 @@ void GroupDriver::StartNewGroup() {
             return;
         }
 
+        const int generation = m_generation;
         m_view.processEvents();
+        // A tab click, a return or the program's end meanwhile leaves the group unstarted.
+        if (generation != m_generation || m_host.exited())
+            return;
         m_data.UpdateLearnCnt(user);
 
         auto job = std::make_unique<Job>();
@@ -170,7 +171,6 @@ void GroupDriver::StartNewGroup() {
             group.Arrange();
 
         if (group.Asks.isEmpty()) {
-            const int generation = m_generation;
             resetScreen();
             m_view.refreshStatusLine();
             wait(kEmptyRangePause);
@@ -186,6 +186,8 @@ void GroupDriver::StartNewGroup() {
         m_view.showProgressMarks(int(group.Asks.count()));
         m_host.setCurrentAsk(group.GetAsk(0, state.FormState));
         ShowAsk();
+        if (!stillRunning(generation))
+            return;
 
         const int firstWay = state.LearnWays.isEmpty() ? 0 : state.LearnWays[0].digitValue();
         if (state.AutoLearn && state.LearnWay > 0 && state.LearnWay != firstWay) {

@@ -41,6 +41,9 @@ QString GroupSummaryHeading();
 
 // Above this many questions shown since the last reminder, the next group start reminds of a rest.
 inline constexpr int kRestAfterQuestions = 500;
+// Learners with more than this many entries taken into learning are reminded of an incomplete
+// voice library when a question has no recording.
+inline constexpr int kVoiceReminderEntries = 100;
 // The rest reminder: the first user of a first start is addressed without his name.
 QString RestReminderText(const QString& userName);
 // No item of `range` is due.

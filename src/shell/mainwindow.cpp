@@ -360,7 +360,7 @@ void MainWindow::setShowPanelHint() {
             ShowUseHint(
                 u"操作提示：选择一种学习方式开始学习（若有需要复习的单词，程序会自动安排复习，复习完毕后自动安排学习新词）"_s);
         else if (m_state.hasBook())
-            ShowUseHint(u"操作提示：请选择一种学习方式开始学习。"_s);
+            ShowUseHint(MainWindowTexts::kChooseWayHint);
         else
             ShowUseHint(u"操作提示：首先选择一本书，然后选择一种学习方式开始学习。"_s);
         break;

@@ -31,7 +31,6 @@ namespace {
 
 const QString kFriendlyTitle = u"友情提示："_s;
 const QString kReturnLine = u"全面记忆：先学习一组单词的词义，然后对该组单词进行拼写。"_s;
-const QString kChooseWayHint = u"操作提示：请选择一种学习方式开始学习。"_s;
 const QString kNoBookHint = u"操作提示：操作提示：首先选择一本书，然后选择一种学习方式开始学习。"_s;
 
 // Learners with more dictation items than this are stopped by an incomplete voice library.

@@ -86,7 +86,6 @@ constexpr int kPointerStepDown = 8;
 constexpr int kPointerIntoRow = 21;
 
 const QColor kOrange{255, 165, 0};
-const QColor kWhite{255, 255, 255};
 
 constexpr std::array<QStringView, 3> kNormalPictures{u"NormalFuxiNext.jpg", u"NormalFuxiDel.jpg",
                                                      u"NormalFuxiSpeak.jpg"};

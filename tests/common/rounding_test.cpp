@@ -1,3 +1,4 @@
+#include "failure.h"
 #include "recordingreporter.h"
 #include "rounding.h"
 
@@ -80,4 +81,25 @@ TEST(Rounding, ValueThatIsNotFiniteIsReportedWithTheOperationsCodeAndGivesZero) 
     RoundTenth(1.5f);
     RoundHundredth(1.5f);
     EXPECT_TRUE(reporter.messages.isEmpty());
+}
+
+TEST(StoredDecimal, TakesTheFloatAsTheDecimalItPrintsAsAndRefusesWhatIsNotFinite) {
+    const struct {
+        float in;
+        int decimals;
+        double out;
+        const char* why;
+    } cases[] = {
+        {0.56f, 3, 0.56, "0.56f is held as 0.5600000024, stored as 0.56"},
+        {3.3333333f, 3, 3.333, "familiarity of a third"},
+        {0.0005f, 3, 0.0, "tie of the binary product goes to even"},
+        {2.675f, 2, 2.68, "the decimal 2.675 (binary 2.67499995) rounds up"},
+        {-1.0f, 3, -1.0, "the unset familiarity"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_DOUBLE_EQ(StoredDecimal(c.in, c.decimals), c.out);
+    }
+    EXPECT_THROW(StoredDecimal(std::numeric_limits<float>::infinity(), 3), Failure);
+    EXPECT_THROW(StoredDecimal(std::numeric_limits<float>::quiet_NaN(), 3), Failure);
 }

@@ -91,3 +91,19 @@ TEST(TextHelpers, SplitSentenceLeavesTheWordsOfAnEmptySentenceAsTheyWere) {
         EXPECT_EQ(words, (QStringList{u"kept"_s, u"words"_s}));
     }
 }
+
+TEST(TextHelpers, CutBlanksCutsOnlyBlanksAtBothEnds) {
+    const struct {
+        QString text;
+        QString cut;
+    } cases[] = {
+        {u"  take off "_s, u"take off"_s},
+        {u"   "_s, QString()},
+        {u"\ttab\n"_s, u"\ttab\n"_s},
+        {u" a  b "_s, u"a  b"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(CutBlanks(c.text), c.cut);
+    }
+}

@@ -1,3 +1,4 @@
+#include "datetext.h"
 #include "etymology.h"
 #include "groupcomposer.h"
 #include "jiaomi.h"

@@ -457,6 +457,33 @@ TEST_F(LearningLogic, TheProgramEndingDuringTheReviewNoticeStopsTheGroup) {
     EXPECT_EQ(first->KeyCnts, 1);
 }
 
+TEST_F(LearningLogic, LeavingWhileTheGroupIsComposedStartsNoGroup) {
+    struct Case {
+        const char* name;
+        bool programEnds;
+    };
+    const Case cases[] = {{"tab click", false}, {"program end", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.state.FormState = FormStates::Learn;
+        host.ended = false;
+        host.job.reset();
+        host.current.reset();
+        view.duringEvents = [&] {
+            if (c.programEnds) {
+                host.ended = true;
+            } else {
+                host.state.FormState = FormStates::Record;
+                driver->abandon();
+            }
+        };
+        startWay(kMeaningButton);
+        view.duringEvents = nullptr;
+        EXPECT_FALSE(host.job) << "no group is composed for a screen that was left";
+        EXPECT_FALSE(current());
+    }
+}
+
 TEST_F(LearningLogic, ARangeWithNothingDueSaysSo) {
     host.state.SelectRange = u"熟悉度<2"_s;
     startWay(kMeaningButton);

@@ -4,6 +4,7 @@
 #include "learningrules.h"
 #include "learningview.h"
 
+#include <functional>
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -194,5 +195,10 @@ public:
     bool hintShowing() const override { return hintVisible; }
     void ShowUseHint(const QString& text) override { useHints << text; }
     void openDownloadPage() override { ++downloadPagesOpened; }
-    void processEvents() override {}
+    void processEvents() override {
+        if (duringEvents)
+            duringEvents();
+    }
+    // Runs when the driver lets the window handle its events (a tab click in the meantime, say).
+    std::function<void()> duringEvents;
 };

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <set>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -348,4 +349,26 @@ TEST(ImagegenRun, AFolderThatCannotBeCreatedFailsWithAMessage) {
     EXPECT_NE(result.exitCode, 0);
     EXPECT_TRUE(result.errors.contains(u"cannot create"_s)) << result.errors.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(u"file/Image/Maintop.jpg"_s)));
+}
+
+TEST(ImagegenRun, APictureIsReplacedNotOverwrittenInPlace) {
+    // A picture that shares its file with a name outside the folder (a hard link, as copies made
+    // with `cp -al` leave) is replaced by a new file; the other name keeps what it held.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkpath(u"Image"_s));
+    const QByteArray kept = "not a picture";
+    const QString outside = dir.filePath(u"kept.jpg"_s);
+    QFile original(outside);
+    ASSERT_TRUE(original.open(QIODevice::WriteOnly));
+    ASSERT_EQ(original.write(kept), kept.size());
+    original.close();
+    const QString inside = dir.filePath(u"Image/Maintop.jpg"_s);
+    ASSERT_EQ(::link(QFile::encodeName(outside).constData(), QFile::encodeName(inside).constData()), 0);
+
+    const RunResult result = runGenerator(dir.filePath(u"Image"_s));
+    ASSERT_EQ(result.exitCode, 0) << result.errors.toStdString();
+    EXPECT_EQ(QImage(inside).size(), QSize(1000, 83));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(original.readAll(), kept);
 }

@@ -1,4 +1,5 @@
 #include "jiaomi.h"
+#include "voicefile.h"
 #include "voiceplan.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +62,7 @@ TEST(VoicePlan, LookupFallbackFollowsTheProgramsPhraseLookup) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        EXPECT_EQ(LookupFallbackText(c.input), c.expected);
+        EXPECT_EQ(VoiceFallbackText(c.input), c.expected);
     }
 }
 

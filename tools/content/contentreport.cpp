@@ -2,7 +2,9 @@
 
 #include "failure.h"
 #include "jiaomi.h"
+#include "sql.h"
 #include "voicefile.h"
+#include "wordschema.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,13 +19,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const std::array<QString, kExamCount> kSentenceTables = {u"中考句子"_s, u"高考句子"_s, u"四级句子"_s,
-                                                         u"六级句子"_s, u"考研句子"_s};
-
-QString quoted(const QString& name) {
-    return u'"' + QString(name).replace(u'"', u"\"\""_s) + u'"';
-}
 
 class ReadOnlyDb {
 public:
@@ -124,7 +119,7 @@ ContentFigures ReadContentFigures(const QString& dbPath, const QString& figuresP
         // The examples of each item in the book's sentence table: (sentence kinds present).
         QHash<qint64, int> kinds; // (item, kind) → bit 1 sentence, bit 2 collocation, bit 4 stand-in
         for (QSqlQuery q = db.run(u"SELECT ItemID, Kind, SentID, SentKind FROM "_s +
-                                  quoted(kSentenceTables[int(exam)]));
+                                  QuoteIdentifier(SentenceBookTableName(b.name)));
              q.next();) {
             const qint64 key = (qint64(q.value(0).toInt()) << 2) | q.value(1).toInt();
             const qint32 sent = q.value(2).toInt();
@@ -135,7 +130,8 @@ ContentFigures ReadContentFigures(const QString& dbPath, const QString& figuresP
         }
         QSet<qint32> words;
         QSet<qint32> phrases;
-        for (QSqlQuery q = db.run(u"SELECT ItemID, ZL, IndexID FROM "_s + quoted(b.name)); q.next();) {
+        for (QSqlQuery q = db.run(u"SELECT ItemID, ZL, IndexID FROM "_s + QuoteIdentifier(b.name));
+             q.next();) {
             const qint32 item = q.value(0).toInt();
             const int kind = q.value(1).toInt();
             const qint32 index = q.value(2).toInt();
@@ -184,7 +180,7 @@ ContentFigures ReadContentFigures(const QString& dbPath, const QString& figuresP
         db.count(u"SELECT COUNT(*) FROM LeisiWord"_s) + db.count(u"SELECT COUNT(*) FROM LeisiPhrase"_s);
     f.similarGroups =
         db.count(u"SELECT COUNT(*) FROM LeisiWord1"_s) + db.count(u"SELECT COUNT(*) FROM LeisiPhrase1"_s);
-    f.activeWords = db.count(u"SELECT COUNT(*) FROM "_s + quoted(u"积极词汇"_s));
+    f.activeWords = db.count(u"SELECT COUNT(*) FROM "_s + QuoteIdentifier(u"积极词汇"_s));
     return f;
 }
 

@@ -4,14 +4,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-bool contains(const QSet<QString>& set, const QString& word) {
-    return set.contains(word);
-}
-
-} // namespace
-
 bool IsDeterminer(const QString& lower) {
     static const QSet<QString> words = {
         u"a"_s,     u"an"_s,    u"the"_s,  u"my"_s,      u"your"_s,   u"his"_s,     u"her"_s,   u"its"_s,
@@ -19,7 +11,7 @@ bool IsDeterminer(const QString& lower) {
         u"no"_s,    u"every"_s, u"each"_s, u"another"_s, u"either"_s, u"neither"_s, u"which"_s, u"what"_s,
         u"whose"_s, u"much"_s,  u"many"_s, u"several"_s, u"few"_s,    u"one's"_s,   u"tom's"_s, u"such"_s,
     };
-    return contains(words, lower);
+    return words.contains(lower);
 }
 
 bool IsLinkingVerb(const QString& lower) {
@@ -30,14 +22,14 @@ bool IsLinkingVerb(const QString& lower) {
         u"seem"_s,    u"seems"_s, u"seemed"_s, u"look"_s,   u"looks"_s,   u"looked"_s, u"feel"_s,
         u"feels"_s,   u"isn't"_s, u"aren't"_s, u"wasn't"_s, u"weren't"_s,
     };
-    return contains(words, lower);
+    return words.contains(lower);
 }
 
 bool IsDegreeWord(const QString& lower) {
     static const QSet<QString> words = {u"very"_s,   u"so"_s,     u"too"_s,       u"quite"_s,
                                         u"rather"_s, u"really"_s, u"extremely"_s, u"pretty"_s,
                                         u"more"_s,   u"most"_s,   u"less"_s,      u"how"_s};
-    return contains(words, lower);
+    return words.contains(lower);
 }
 
 bool IsVerbLead(const QString& lower) {
@@ -49,7 +41,7 @@ bool IsVerbLead(const QString& lower) {
         u"i'll"_s,    u"you'll"_s, u"we'll"_s,   u"they'll"_s, u"please"_s,   u"never"_s,    u"not"_s,
         u"often"_s,   u"always"_s, u"usually"_s,
     };
-    return contains(words, lower);
+    return words.contains(lower);
 }
 
 bool IsPreposition(const QString& lower) {
@@ -57,7 +49,7 @@ bool IsPreposition(const QString& lower) {
                                         u"with"_s,   u"from"_s,    u"by"_s,      u"about"_s,  u"into"_s,
                                         u"under"_s,  u"without"_s, u"through"_s, u"during"_s, u"after"_s,
                                         u"before"_s, u"over"_s,    u"between"_s};
-    return contains(words, lower);
+    return words.contains(lower);
 }
 
 bool IsFunctionWord(const QString& lower) {
@@ -77,37 +69,37 @@ bool IsFunctionWord(const QString& lower) {
         u"its"_s,       u"our"_s,     u"their"_s,   u"doing"_s,   u"along"_s,  u"around"_s,  u"against"_s,
         u"upon"_s,      u"without"_s, u"within"_s,  u"between"_s, u"among"_s,  u"towards"_s, u"toward"_s,
     };
-    return contains(words, lower);
+    return words.contains(lower);
 }
 
 bool IsPossessive(const QString& lower) {
     static const QSet<QString> words = {u"my"_s,  u"your"_s,  u"his"_s,   u"her"_s,  u"its"_s,
                                         u"our"_s, u"their"_s, u"one's"_s, u"whose"_s};
-    return contains(words, lower) || lower.endsWith(u"'s"_s) || lower.endsWith(u"s'"_s);
+    return words.contains(lower) || lower.endsWith(u"'s"_s) || lower.endsWith(u"s'"_s);
 }
 
 bool IsReflexive(const QString& lower) {
     static const QSet<QString> words = {u"myself"_s,     u"yourself"_s,   u"himself"_s,
                                         u"herself"_s,    u"itself"_s,     u"ourselves"_s,
                                         u"yourselves"_s, u"themselves"_s, u"oneself"_s};
-    return contains(words, lower);
+    return words.contains(lower);
 }
 
 bool IsBeForm(const QString& lower) {
     static const QSet<QString> words = {u"am"_s,     u"is"_s,      u"are"_s,   u"was"_s,   u"were"_s,
                                         u"be"_s,     u"been"_s,    u"being"_s, u"isn't"_s, u"aren't"_s,
                                         u"wasn't"_s, u"weren't"_s, u"'m"_s,    u"'re"_s,   u"'s"_s};
-    return contains(words, lower);
+    return words.contains(lower);
 }
 
 bool IsObjectPronoun(const QString& lower) {
     static const QSet<QString> words = {u"me"_s,       u"him"_s,      u"us"_s,      u"them"_s,
                                         u"myself"_s,   u"himself"_s,  u"herself"_s, u"themselves"_s,
                                         u"yourself"_s, u"ourselves"_s};
-    return contains(words, lower);
+    return words.contains(lower);
 }
 
 bool IsSubjectPronoun(const QString& lower) {
     static const QSet<QString> words = {u"i"_s, u"you"_s, u"he"_s, u"she"_s, u"we"_s, u"they"_s, u"it"_s};
-    return contains(words, lower);
+    return words.contains(lower);
 }

@@ -14,6 +14,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImageWriter>
+#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -25,13 +26,23 @@ void complain(const QString& message) {
     std::fprintf(stderr, "imagegen: %s\n", qPrintable(message));
 }
 
+// Written beside the target and renamed over it: a failed run leaves the earlier picture whole, and
+// a picture that shares its file with another name (a hard link) does not change under that name.
 bool writeJpeg(const QImage& image, const QString& path) {
-    QImageWriter writer(path, "jpeg");
+    QSaveFile file(path);
+    QImageWriter writer(&file, "jpeg");
     writer.setQuality(JpegQuality);
     writer.setOptimizedWrite(true);
-    if (writer.write(image))
+    QString error;
+    if (!file.open(QIODevice::WriteOnly))
+        error = file.errorString();
+    else if (!writer.write(image))
+        error = writer.errorString();
+    else if (!file.commit())
+        error = file.errorString();
+    else
         return true;
-    complain(u"cannot write "_s + path + u": "_s + writer.errorString());
+    complain(u"cannot write "_s + path + u": "_s + error);
     return false;
 }
 

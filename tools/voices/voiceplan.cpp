@@ -1,6 +1,7 @@
 #include "voiceplan.h"
 
 #include "jiaomi.h"
+#include "voicefile.h"
 
 #include <QSet>
 
@@ -30,17 +31,6 @@ QString voicePath(const QString& name) {
     return kVoicesFolder + u'/' + name + kWavSuffix;
 }
 
-// Only blanks are cut, as the lookup cuts them; other white space belongs to the text.
-QString trimmedBlanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == u' ')
-        ++first;
-    while (last > first && text[last - 1] == u' ')
-        --last;
-    return text.sliced(first, last - first);
-}
-
 } // namespace
 
 QString SpokenText(const QString& entry) {
@@ -52,18 +42,6 @@ QString SpokenText(const QString& entry) {
             words.append(placeholderWord(part));
     }
     return words.join(u' ');
-}
-
-QString LookupFallbackText(const QString& entry) {
-    if (!entry.contains(u' '))
-        return entry;
-    QString text = entry;
-    text.replace(u"..."_s, u" "_s);
-    text.replace(u" sth "_s, u" "_s);
-    text.replace(u" sb "_s, u" "_s);
-    while (text.contains(u"  "_s))
-        text.replace(u"  "_s, u" "_s);
-    return trimmedBlanks(text);
 }
 
 bool IsUsableVoiceName(const QString& name) {
@@ -80,7 +58,7 @@ VoicePlan PlanEntryVoices(const QStringList& entries) {
     QStringList texts;
     QSet<QString> entrySet;
     for (const QString& raw : entries) {
-        const QString entry = trimmedBlanks(raw);
+        const QString entry = VoiceLookupText(raw);
         if (!entry.isEmpty() && !entrySet.contains(entry)) {
             entrySet.insert(entry);
             texts.append(entry);
@@ -105,7 +83,7 @@ VoicePlan PlanEntryVoices(const QStringList& entries) {
         add(entry, true);
     // Fallback names come after all entries, so that an entry of the same text keeps its own file.
     for (const QString& entry : texts) {
-        const QString fallback = LookupFallbackText(entry);
+        const QString fallback = VoiceFallbackText(entry);
         if (fallback != entry && !entrySet.contains(fallback) && !SpokenText(fallback).isEmpty())
             add(fallback, false);
     }

@@ -31,19 +31,13 @@ inline constexpr QStringView kDictationPromptFile = u"dict.wav";
 // and the remaining parts are joined by single blanks.
 QString SpokenText(const QString& entry);
 
-// The second text under which the program's voice lookup (FindVoiceFile) searches a phrase when
-// the file of the phrase itself is missing: every "..." becomes a blank, every " sth " and " sb " a
-// blank, double blanks are merged until none is left, and blanks at both ends are cut. Texts
-// without a blank come back unchanged.
-QString LookupFallbackText(const QString& entry);
-
 // True when a voice-file base name can only name a file directly inside the voice folder: not empty,
 // not "." or "..", no path separator or control character, and short enough for the file system.
 bool IsUsableVoiceName(const QString& name);
 
 // The voice files of the headwords and phrases in `entries` (blanks around an entry are cut, as the
 // lookup cuts them; empty entries and repeated names are left out). Each entry gets
-// "Voices/<EncodeVoiceName(entry)>.wav"; a phrase whose lookup fallback text differs from it and is no entry
+// "Voices/<EncodeVoiceName(entry)>.wav"; a phrase whose VoiceFallbackText differs from it and is no entry
 // of its own also gets the file of that text, so that the program's lookup finds a recording under either
 // name.
 VoicePlan PlanEntryVoices(const QStringList& entries);
