@@ -1,4 +1,5 @@
 #include "failure.h"
+#include "memorydbtest.h"
 #include "sql.h"
 
 #include <gtest/gtest.h>
@@ -6,26 +7,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-class PreparedStatementTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"preparedtest"_s);
-        db.setDatabaseName(u":memory:"_s);
-        ASSERT_TRUE(db.open());
-        Execute(db, u"CREATE TABLE t (id INTEGER PRIMARY KEY, name TEXT)"_s);
-    }
-    void TearDown() override {
-        SetSqlFaultCountdown(-1);
-        db.close();
-        db = {};
-        QSqlDatabase::removeDatabase(u"preparedtest"_s);
-    }
-    QSqlDatabase db;
-};
-
-} // namespace
+using PreparedStatementTest = MemoryDbTest;
 
 TEST_F(PreparedStatementTest, RunsAgainWithNewValues) {
     PreparedStatement insert(db, u"INSERT INTO t (name) VALUES (?)"_s);

@@ -1,4 +1,5 @@
 #include "failure.h"
+#include "memorydbtest.h"
 #include "recordingreporter.h"
 #include "sql.h"
 
@@ -7,26 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-class SqlTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"sqltest"_s);
-        db.setDatabaseName(u":memory:"_s);
-        ASSERT_TRUE(db.open());
-        Execute(db, u"CREATE TABLE t (id INTEGER PRIMARY KEY, name TEXT)"_s);
-    }
-    void TearDown() override {
-        SetSqlFaultCountdown(-1);
-        db.close();
-        db = {};
-        QSqlDatabase::removeDatabase(u"sqltest"_s);
-    }
-    QSqlDatabase db;
-};
-
-} // namespace
+using SqlTest = MemoryDbTest;
 
 TEST_F(SqlTest, ValuesTravelAsParametersSoQuotesAndSqlTextAreData) {
     const QString hostile = u"O'Brien'); DROP TABLE t; --"_s;
