@@ -162,72 +162,70 @@ void report(benchmark::State& state, const std::vector<double>& ms, const Learne
     state.counters["max_ms"] = ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
 }
 
-// Meaning questions: "知道" is chosen, then the right-click goes on to the next question.
-void BM_MeaningTurnaround(benchmark::State& state) {
+// Runs one measured step per iteration: `prepare` sets the question up untimed (a group is
+// started with `button` whenever none runs), `step` is timed together with the repaint it causes,
+// and `after` (untimed) finishes the question when the step itself does not go on.
+template <class Prepare, class Step, class After>
+void measureSteps(benchmark::State& state, int button, Prepare prepare, Step step, After after) {
     Learner learner;
     std::vector<double> ms;
     for (auto _ : state) {
         state.PauseTiming();
         if (!learner.host.current)
-            learner.startGroup(kMeaningButton);
-        learner.pass(2.0);
-        learner.input->choiceReleased(1, AnswerInput::Button::Left, 0);
-        learner.pass(1.0);
+            learner.startGroup(button);
+        prepare(learner);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
-        learner.input->choiceReleased(1, AnswerInput::Button::Right, 300);
+        step(learner);
         learner.screen.repaint();
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        state.PauseTiming();
+        after(learner);
+        state.ResumeTiming();
     }
     report(state, ms, learner);
+}
+
+void nothingAfter(Learner&) {}
+
+// Meaning questions: "知道" is chosen, then the right-click goes on to the next question.
+void BM_MeaningTurnaround(benchmark::State& state) {
+    measureSteps(
+        state, kMeaningButton,
+        [](Learner& learner) {
+            learner.pass(2.0);
+            learner.input->choiceReleased(1, AnswerInput::Button::Left, 0);
+            learner.pass(1.0);
+        },
+        [](Learner& learner) { learner.input->choiceReleased(1, AnswerInput::Button::Right, 300); },
+        nothingAfter);
 }
 BENCHMARK(BM_MeaningTurnaround)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 // Spelling questions: the word is typed, then Enter goes on to the next question.
 void BM_SpellingTurnaround(benchmark::State& state) {
-    Learner learner;
-    std::vector<double> ms;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (!learner.host.current)
-            learner.startGroup(kSpellingButton);
-        learner.screen.setAnswerText(learner.host.current->Word);
-        learner.answer.LastKeyChar = learner.host.current->Word.right(1);
-        learner.input->textChanged();
-        learner.pass(1.0);
-        state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        learner.input->enter();
-        learner.screen.repaint();
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    report(state, ms, learner);
+    measureSteps(
+        state, kSpellingButton,
+        [](Learner& learner) {
+            learner.screen.setAnswerText(learner.host.current->Word);
+            learner.answer.LastKeyChar = learner.host.current->Word.right(1);
+            learner.input->textChanged();
+            learner.pass(1.0);
+        },
+        [](Learner& learner) { learner.input->enter(); }, nothingAfter);
 }
 BENCHMARK(BM_SpellingTurnaround)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 // The answer of a meaning question: judging, scoring and the feedback with the more-info box.
 void BM_MeaningFeedback(benchmark::State& state) {
-    Learner learner;
-    std::vector<double> ms;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (!learner.host.current)
-            learner.startGroup(kMeaningButton);
-        learner.pass(2.0);
-        state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        learner.input->choiceReleased(1, AnswerInput::Button::Left, 0);
-        learner.screen.repaint();
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        state.PauseTiming();
-        learner.pass(1.0);
-        learner.input->choiceReleased(1, AnswerInput::Button::Right, 300);
-        state.ResumeTiming();
-    }
-    report(state, ms, learner);
+    measureSteps(
+        state, kMeaningButton, [](Learner& learner) { learner.pass(2.0); },
+        [](Learner& learner) { learner.input->choiceReleased(1, AnswerInput::Button::Left, 0); },
+        [](Learner& learner) {
+            learner.pass(1.0);
+            learner.input->choiceReleased(1, AnswerInput::Button::Right, 300);
+        });
 }
 BENCHMARK(BM_MeaningFeedback)->Unit(benchmark::kMillisecond)->Iterations(200);
 
