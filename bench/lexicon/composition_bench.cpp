@@ -8,7 +8,7 @@
 #include "clock.h"
 #include "datetext.h"
 #include "groupcomposer.h"
-#include "learning.h"
+#include "vocabulary.h"
 #include "questionbuilder.h"
 #include "recdb.h"
 #include "reporter.h"
@@ -204,9 +204,9 @@ public:
     Job compose() const {
         Job job;
         job.SetNewJob(u"User1"_s);
-        job.Kind = kLearnItemMeaning;
+        job.Kind = LearningItem::Meaning;
         GroupComposer(*words, *rec, kBook, kBookId)
-            .ChooseOld(job, u"智能安排"_s, kBookId, kLearnItemMeaning, kLearnWayMeaning, 0);
+            .ChooseOld(job, u"智能安排"_s, kBookId, LearningItem::Meaning, LearningWay::Meaning, 0);
         return job;
     }
 
@@ -267,7 +267,7 @@ void BM_SetAskMeanSent(benchmark::State& state) {
     for (auto _ : state) {
         Ask ask = composed[next];
         next = (next + 1) % composed.size();
-        builder.SetAskMeanSent(ask, kLearnWayMeaning, kLearnItemMeaning);
+        builder.SetAskMeanSent(ask, LearningWay::Meaning, LearningItem::Meaning);
         illegal += ask.Illegal ? 1 : 0;
         benchmark::DoNotOptimize(ask.EnSent);
     }

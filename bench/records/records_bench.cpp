@@ -4,7 +4,7 @@
 #include "clock.h"
 #include "datetext.h"
 #include "intervalmodel.h"
-#include "learning.h"
+#include "vocabulary.h"
 #include "loginpassword.h"
 #include "recdb.h"
 #include "resultsave.h"
@@ -155,7 +155,7 @@ void BM_SaveResult(benchmark::State& state) {
     qint32 recId = 1;
     for (auto _ : state) {
         Ask ask = Finished(recId);
-        SaveResult(*user.store, u"User1"_s, kLearnItemMeaning, kLearnWayMeaning, ask, ModelFigures{});
+        SaveResult(*user.store, u"User1"_s, LearningItem::Meaning, LearningWay::Meaning, ask, ModelFigures{});
         recId = recId % kRecordsPerTable + 1;
     }
 }

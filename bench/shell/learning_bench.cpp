@@ -6,9 +6,9 @@
 #include "answerinput.h"
 #include "answerstate.h"
 #include "fonts.h"
-#include "formstate.h"
+#include "vocabulary.h"
 #include "groupdriver.h"
-#include "learning.h"
+#include "vocabulary.h"
 #include "learninghost.h"
 #include "learningwindow.h"
 #include "mainstate.h"
@@ -21,6 +21,7 @@
 #include "startchoices.h"
 #include "testclock.h"
 #include "user.h"
+#include "userprofile.h"
 #include "worddb.h"
 
 #include <algorithm>
@@ -98,13 +99,13 @@ public:
         rec = std::make_unique<RecDB>(folder, words->connection());
         rec->CreateUserMDB(u"User1"_s, u"123456"_s);
         rec->AddSiftWord(kGaokao);
-        host.state.FormState = FormStates::Learn;
+        host.state.FormState = ScreenState::Learn;
         host.state.UserName = u"User1"_s;
         host.state.LastBook = kGaokao;
         host.state.LastBookID = kGaokaoId;
         host.state.SelectRange = DefaultLearnRange();
         host.state.LearnWays = u"23"_s;
-        host.user.SetNewUser(*rec, u"User1"_s);
+        SetNewUser(host.user, *rec, u"User1"_s);
         data = std::make_unique<RecordsLearningData>([this] { return words.get(); },
                                                      [this] { return rec.get(); });
         driver = std::make_unique<GroupDriver>(host, *data, screen, speaker, answer);

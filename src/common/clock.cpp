@@ -24,6 +24,6 @@ Clock& CurrentClock() {
     return g_clock ? *g_clock : g_systemClock;
 }
 
-double SecondsSinceMidnight() {
-    return CurrentClock().now().time().msecsSinceStartOfDay() / kMillisecondsPerSecond;
+float SecondsSinceMidnight() {
+    return static_cast<float>(CurrentClock().now().time().msecsSinceStartOfDay() / kMillisecondsPerSecond);
 }

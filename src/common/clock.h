@@ -16,4 +16,6 @@ void SetClock(Clock* clock);
 Clock& CurrentClock();
 
 // Seconds since local midnight of CurrentClock(), with millisecond resolution; 0 <= result < 86400.
-double SecondsSinceMidnight();
+// A clock reading is single precision, like every stored reading it is compared with, so that a
+// difference of two readings lands on the same side of a tenth however it was taken.
+float SecondsSinceMidnight();

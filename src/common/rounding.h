@@ -1,8 +1,8 @@
 #pragma once
 
-// Rounding of scores and timings to one or two decimals. A value is taken as the decimal number it
-// prints as (0.35f counts as 0.35, not as the binary 0.3499999940…), so an exact decimal tie goes
-// to the even neighbour: 0.25 -> 0.2, 0.35 -> 0.4, 2.675 -> 2.68.
+// Rounding of scores and timings to one or two decimals. The value itself is rounded: 0.35f is the
+// binary 0.3499999940… and gives 0.3; only a value exactly halfway (0.25, 0.75) is a tie, which goes
+// to the even neighbour: 0.25 -> 0.2, 0.75 -> 0.8.
 // A value that is not finite is reported (3035 / 3040) and gives 0.
 
 // 0 when |x| < 0.05, otherwise sign(x) * N / 10 with N the integer nearest to 10·|x|, ties to even.

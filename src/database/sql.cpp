@@ -154,6 +154,42 @@ void Transaction::commit() {
     m_open = false;
 }
 
+bool Transaction::commitIfIntact() noexcept {
+    if (!m_intact || !m_open)
+        return false;
+    if (!m_db.commit())
+        return false;
+    m_open = false;
+    return true;
+}
+
+namespace {
+// Savepoints nest by name in SQLite; one name serves every level.
+constexpr QStringView kSavepointName = u"work_step";
+} // namespace
+
+Savepoint::Savepoint(Transaction& transaction)
+    : m_transaction(transaction) {
+    Execute(m_transaction.m_db, u"SAVEPOINT "_s + kSavepointName);
+    m_open = true;
+}
+
+Savepoint::~Savepoint() {
+    if (!m_open)
+        return;
+    try {
+        Execute(m_transaction.m_db, u"ROLLBACK TO "_s + kSavepointName);
+        Execute(m_transaction.m_db, u"RELEASE "_s + kSavepointName);
+    } catch (...) {
+        m_transaction.m_intact = false;
+    }
+}
+
+void Savepoint::release() {
+    Execute(m_transaction.m_db, u"RELEASE "_s + kSavepointName);
+    m_open = false;
+}
+
 void SetSqlFaultCountdown(int successes) {
     g_faultCountdown = successes;
 }

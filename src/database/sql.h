@@ -66,9 +66,31 @@ public:
     Transaction& operator=(const Transaction&) = delete;
 
     void commit();
+    // Commits unless a savepoint inside could not undo its work (then the state is unknown and
+    // the whole transaction rolls back when it leaves its scope). Never throws; true when committed.
+    bool commitIfIntact() noexcept;
 
 private:
+    friend class Savepoint;
     QSqlDatabase m_db;
+    bool m_open = false;
+    bool m_intact = true;
+};
+
+// A savepoint inside a transaction: release() keeps the work done since it was set; leaving the
+// scope without release() rolls back to it, so that a failure undoes only that work. When even
+// that rollback fails, the transaction is marked as no longer intact.
+class Savepoint {
+public:
+    explicit Savepoint(Transaction& transaction);
+    ~Savepoint();
+    Savepoint(const Savepoint&) = delete;
+    Savepoint& operator=(const Savepoint&) = delete;
+
+    void release();
+
+private:
+    Transaction& m_transaction;
     bool m_open = false;
 };
 

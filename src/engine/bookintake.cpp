@@ -32,8 +32,6 @@ constexpr float kPreviewSpeed = 3.0f;
 // Dictation starts no more familiar than this.
 constexpr float kDictationFamiliarityCap = 3.0f;
 
-const QString kSavepoint = u"yh_intake"_s;
-
 // Familiarity columns keep three decimals.
 constexpr int kFamiliarityDecimals = 3;
 
@@ -70,11 +68,8 @@ float BookIntake::StartFamiliarity(const QString& bookName, int useCount, int di
 // The statements of one intake, prepared once for all its entries.
 struct BookIntake::Statements {
     Statements(const QSqlDatabase& db, const QString& bookName)
-        : savepoint(db, u"SAVEPOINT "_s + kSavepoint)
-        , release(db, u"RELEASE "_s + kSavepoint)
-        , rollback(db, u"ROLLBACK TO "_s + kSavepoint)
         // The first entry not taken yet: min(TitleID) over both conditions, each served by its index.
-        , nextEntry(db, u"SELECT * FROM (SELECT "_s + kEntryColumns + u" FROM "_s +
+        : nextEntry(db, u"SELECT * FROM (SELECT "_s + kEntryColumns + u" FROM "_s +
                             QuoteIdentifier(bookName) +
                             u" WHERE Yuxi = 0 ORDER BY TitleID LIMIT 1) UNION ALL SELECT * FROM (SELECT "_s +
                             kEntryColumns + u" FROM "_s + QuoteIdentifier(bookName) +
@@ -106,9 +101,6 @@ struct BookIntake::Statements {
         u"DY, Sc,"
         u" Cf) VALUES (?, ?, ?, 0, 0, 0, ?, 0, 0, 0, 0, ?, ?, ?, ?, ?, ?, 0, ?)";
 
-    PreparedStatement savepoint;
-    PreparedStatement release;
-    PreparedStatement rollback;
     PreparedStatement nextEntry;
     PreparedStatement entry;
     PreparedStatement mark;
@@ -120,7 +112,7 @@ struct BookIntake::Statements {
     PreparedStatement dictation;
 };
 
-void BookIntake::GetNewWords(int addCnt, int yuxi, qint32& itemId, int& kind) const {
+void BookIntake::GetNewWords(int addCnt, int yuxi, qint32& itemId, EntryKind& kind) const {
     guarded(u"5018 ", QString(), [&] {
         if (m_bookName.isEmpty() || m_words.hBookID(m_bookName) == 0)
             throw Failure(u"找不到输入表或查询“"_s + m_bookName + u"”。"_s);
@@ -130,64 +122,51 @@ void BookIntake::GetNewWords(int addCnt, int yuxi, qint32& itemId, int& kind) co
         // One transaction for the whole intake (one write to disk instead of one per statement);
         // each entry in a savepoint of its own, so that a failure undoes only the entry at hand.
         Transaction transaction(db);
-        bool entryUndone = true;
         try {
             for (int handled = 0; handled < addCnt; ++handled) {
-                statements.savepoint.execute();
-                bool taken = false;
-                try {
-                    taken = takeEntry(statements, yuxi, itemId, kind);
-                    statements.release.execute();
-                } catch (...) {
-                    try {
-                        statements.rollback.execute();
-                        statements.release.execute();
-                    } catch (const Failure&) {
-                        entryUndone = false;
-                    }
-                    throw;
-                }
+                Savepoint entry(transaction);
+                const bool taken = takeEntry(statements, yuxi, itemId, kind);
+                entry.release();
                 if (!taken)
                     break;
             }
         } catch (...) {
             // The entries taken before the failure stay taken, unless the one at hand could not
             // be undone: then the whole intake goes.
-            if (entryUndone)
-                transaction.commit();
+            transaction.commitIfIntact();
             throw;
         }
         transaction.commit();
     });
 }
 
-bool BookIntake::takeEntry(Statements& s, int yuxi, qint32& itemId, int& kind) const {
-    Records entry = itemId < 1 || yuxi == 0 ? s.nextEntry.query() : s.entry.query({itemId, kind});
+bool BookIntake::takeEntry(Statements& s, int yuxi, qint32& itemId, EntryKind& kind) const {
+    Records entry = itemId < 1 || yuxi == 0 ? s.nextEntry.query() : s.entry.query({itemId, StoredNumber(kind)});
     if (entry.eof())
         return false;
     const qint32 titleId = entry[0].toInt();
     itemId = entry[1].toInt();
     const qint32 indexId = entry[2].toInt();
-    kind = entry[3].toInt();
+    kind = EntryKindFromStored(entry[3].toInt()).value_or(EntryKind::Word);
     const QString unit = entry[4].toString();
     const QString wordIds = WrapIds(entry[5].toString());
-    s.mark.execute({itemId, kind});
+    s.mark.execute({itemId, StoredNumber(kind)});
 
     QDateTime hour = CurrentClock().now();
     hour.setTime(QTime(hour.time().hour(), 0));
     const qint64 t = DateNumber(hour);
 
-    Records held = s.held.query({itemId, wordIds, kind, indexId, m_bookId});
+    Records held = s.held.query({itemId, wordIds, StoredNumber(kind), indexId, m_bookId});
     if (held[0].toInt() > 0)
         return true;
 
-    Records state = s.state.query({itemId, kind});
+    Records state = s.state.query({itemId, StoredNumber(kind)});
     const int deleted = state.eof() ? 0 : (state[1].toInt() != 0 ? 1 : 0);
     float familiarity = state.eof() ? 0.0f : state[0].toFloat();
     if (familiarity <= 0.0f) {
         qint16 useCount = 0;
         qint16 difficulty = 0;
-        m_words.WordUseCnt(entry[5].toString(), qint16(kind), useCount, difficulty);
+        m_words.WordUseCnt(entry[5].toString(), kind, useCount, difficulty);
         familiarity = StartFamiliarity(m_bookName, useCount, difficulty);
     }
     float speed = 0.0f;
@@ -196,17 +175,17 @@ bool BookIntake::takeEntry(Statements& s, int yuxi, qint32& itemId, int& kind) c
             familiarity = kPreviewFamiliarity;
         speed = kPreviewSpeed;
     }
-    s.store.execute({deleted, storedFamiliarity(familiarity), itemId, kind});
-    s.meaning.execute({t, t, titleId, storedFamiliarity(familiarity), double(speed), kind, itemId, wordIds,
+    s.store.execute({deleted, storedFamiliarity(familiarity), itemId, StoredNumber(kind)});
+    s.meaning.execute({t, t, titleId, storedFamiliarity(familiarity), double(speed), StoredNumber(kind), itemId, wordIds,
                        indexId, m_bookId, unit, deleted});
 
-    const float spelling = m_words.hWordSuxidu(indexId, qint16(kind));
+    const float spelling = m_words.hWordSuxidu(indexId, kind);
     // Further meanings of a headword get spelling and dictation records marked as repeats: only
     // the first is ever asked for spelling and dictation.
     const int repeat = held[1].toInt() > 0 ? 1 : 0;
     s.spelling.execute(
-        {t, t, titleId, storedFamiliarity(spelling), kind, itemId, wordIds, indexId, m_bookId, unit, repeat});
-    s.dictation.execute({t, t, titleId, storedFamiliarity(std::min(spelling, kDictationFamiliarityCap)), kind,
+        {t, t, titleId, storedFamiliarity(spelling), StoredNumber(kind), itemId, wordIds, indexId, m_bookId, unit, repeat});
+    s.dictation.execute({t, t, titleId, storedFamiliarity(std::min(spelling, kDictationFamiliarityCap)), StoredNumber(kind),
                          itemId, wordIds, indexId, m_bookId, unit, repeat});
     return true;
 }

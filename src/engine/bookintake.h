@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vocabulary.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -21,7 +23,7 @@ public:
     // estimate (dictation at most 3); they are marked as repeats when the headword already has a
     // spelling record in this book or the notebook. Each entry is taken whole or not at all; a
     // failure is reported (5018) and the entries taken before it stay taken.
-    void GetNewWords(int addCnt, int yuxi, qint32& itemId, int& kind) const;
+    void GetNewWords(int addCnt, int yuxi, qint32& itemId, EntryKind& kind) const;
 
     // The starting meaning familiarity of a new entry of book `bookName` from its use count
     // (the summed frequency of its senses) and its difficulty.
@@ -30,7 +32,7 @@ public:
 private:
     struct Statements;
     // Takes one entry; false when there is none left to take.
-    bool takeEntry(Statements& statements, int yuxi, qint32& itemId, int& kind) const;
+    bool takeEntry(Statements& statements, int yuxi, qint32& itemId, EntryKind& kind) const;
 
     const WordDb& m_words;
     QSqlDatabase m_records;

@@ -12,6 +12,7 @@
 #include "selectionindexes.h"
 #include "sql.h"
 #include "worddb.h"
+#include "vocabulary.h"
 
 #include <algorithm>
 
@@ -27,8 +28,6 @@ constexpr int kIntakeSize = 50;
 // Items due within this many seconds may be pulled forward when many are due.
 constexpr qint64 kSoonSeconds = 3600;
 constexpr int kHighestFamiliarityRange = 5;
-constexpr int kMeaningItem = 1;
-constexpr int kDictationItem = 3;
 constexpr float kGoodGrip = 1.0f;
 
 // The record IDs chosen for a group, in the order taken, each at most once, at most a group's worth.
@@ -66,11 +65,11 @@ GroupComposer::GroupComposer(const WordDb& words, const RecDB& rec, QString last
     , m_lastBook(std::move(lastBook))
     , m_lastBookId(lastBookId) {}
 
-void GroupComposer::GetNewWords(int addCnt, int yuxi, qint32& itemId, int& kind) const {
+void GroupComposer::GetNewWords(int addCnt, int yuxi, qint32& itemId, EntryKind& kind) const {
     BookIntake(m_words, m_rec, m_lastBook, m_lastBookId).GetNewWords(addCnt, yuxi, itemId, kind);
 }
 
-void GroupComposer::ChooseOld(Job& job, const QString& selectRange, int bookId, int learnItem, int learnWay,
+void GroupComposer::ChooseOld(Job& job, const QString& selectRange, int bookId, LearningItem learnItem, LearningWay learnWay,
                               int changeWay) const {
     Q_UNUSED(learnWay);
     Q_UNUSED(changeWay);
@@ -103,7 +102,7 @@ void GroupComposer::ChooseOld(Job& job, const QString& selectRange, int bookId, 
                     rows(u"Riqi2 <= ? AND Hg = 0 AND Sc = 0 AND BookID = 0 ORDER BY Jg ASC, RecID ASC"_s,
                          {nowNumber}));
             // When more than a group of meaning items is due within the hour, those are pulled forward.
-            if (learnItem == kMeaningItem && !candidates.full()) {
+            if (learnItem == LearningItem::Meaning && !candidates.full()) {
                 const qint64 soon = DateNumber(now.addSecs(kSoonSeconds));
                 const int dueSoon =
                     QueryValue(
@@ -126,7 +125,7 @@ void GroupComposer::ChooseOld(Job& job, const QString& selectRange, int bookId, 
                 const qsizetype held = candidates.size();
                 if (held + stored.count() < kGroupSize) {
                     qint32 itemId = 0;
-                    int kind = 0;
+                    EntryKind kind = EntryKind::Word;
                     GetNewWords(kIntakeSize - int(held), 0, itemId, kind);
                     stored = rows(newItems, {nowNumber, bookId});
                 }
@@ -143,7 +142,7 @@ void GroupComposer::ChooseOld(Job& job, const QString& selectRange, int bookId, 
                                      {bound, bookId}));
         } else if (selectRange == kNewWordsRange) {
             qint32 itemId = 0;
-            int kind = 0;
+            EntryKind kind = EntryKind::Word;
             GetNewWords(kIntakeSize, 0, itemId, kind);
             candidates.take(rows(u"Riqi2 <= ? AND Cs = 0 AND Sc = 0 AND BookID = ? ORDER BY RecID ASC"_s,
                                  {nowNumber, bookId}));
@@ -156,32 +155,30 @@ void GroupComposer::ChooseOld(Job& job, const QString& selectRange, int bookId, 
             auto ask = std::make_shared<Ask>();
             ask->RecID = recId;
             builder.SetOldAsk(*ask, recId, job.Kind);
-            try {
-                job.Asks.add(QString::number(recId), ask);
-            } catch (const Failure&) {
-                // A candidate that is in the group already is skipped in the smart range.
-                if (!smart)
-                    throw;
+            const QString key = QString::number(recId);
+            // A candidate that is in the group already is skipped in the smart range; in the other
+            // ranges it cannot occur, and adding it again fails as a broken selection.
+            if (smart && job.Asks.contains(key))
                 continue;
-            }
+            job.Asks.add(key, ask);
             ask->Sequence = int(job.Asks.count());
         }
     });
 }
 
-bool GroupComposer::hLearnOver(const Ask& ask, int learnItem) const {
-    if (learnItem == kMeaningItem)
+bool GroupComposer::hLearnOver(const Ask& ask, LearningItem learnItem) const {
+    if (learnItem == LearningItem::Meaning)
         return false;
-    if (learnItem == kDictationItem && ask.VoiceFile.isEmpty())
+    if (learnItem == LearningItem::Dictation && ask.VoiceFile.isEmpty())
         return true;
     return !QueryRows(m_rec.records(),
                       u"SELECT RecID FROM "_s + LearnRecTable(learnItem) +
                           u" WHERE PXBH = ? AND ZL = ? AND (Hg = 1 OR Sc = 1) LIMIT 1"_s,
-                      {ask.IndexID, ask.Kind})
+                      {ask.IndexID, StoredNumber(ask.Kind)})
                 .eof();
 }
 
-void GroupComposer::ChooseOld2(Job& job, const KeyedList<Job::AskPtr>& asks1, int learnItem) const {
+void GroupComposer::ChooseOld2(Job& job, const KeyedList<Job::AskPtr>& asks1, LearningItem learnItem) const {
     guarded(u"5020 ", QString(), [&] {
         const QuestionBuilder builder(m_words, m_rec);
         const ItemMeanings meanings(m_words, m_rec.records());

@@ -3,6 +3,7 @@
 #include "ask.h"
 #include "job.h"
 #include "keyedlist.h"
+#include "vocabulary.h"
 
 #include <QString>
 
@@ -32,11 +33,11 @@ public:
     // familiarity least recently learned first, then never reviewed ones, lowest familiarity first.
     // "学新单词": 50 new entries are taken, then the new items in record order.
     // A failure is reported (5040); the group keeps the questions built before it.
-    void ChooseOld(Job& job, const QString& selectRange, int bookId, int learnItem, int learnWay,
+    void ChooseOld(Job& job, const QString& selectRange, int bookId, LearningItem learnItem, LearningWay learnWay,
                    int changeWay) const;
 
     // Takes entries of the current book into learning (see BookIntake::GetNewWords).
-    void GetNewWords(int addCnt, int yuxi, qint32& itemId, int& kind) const;
+    void GetNewWords(int addCnt, int yuxi, qint32& itemId, EntryKind& kind) const;
 
     // Composes the follow-up group of learning item `learnItem` (2 spelling, 3 dictation) from
     // `asks1`, the questions of the group just finished, into `job.Asks` (keyed by IndexID): one
@@ -44,12 +45,12 @@ public:
     // without a record of that item. The content is copied; a book entry answered well shows the
     // book's meaning of the headword beside its own ("1) …；2) …"). A failure is reported (5020);
     // the group keeps the questions built before it.
-    void ChooseOld2(Job& job, const KeyedList<Job::AskPtr>& asks1, int learnItem) const;
+    void ChooseOld2(Job& job, const KeyedList<Job::AskPtr>& asks1, LearningItem learnItem) const;
 
     // True when the entry of `ask` need not be asked for `learnItem`: never for meaning; for
     // dictation when it has no voice file; for spelling and dictation when the headword's record of
     // that item is passed or deleted. A failure is thrown.
-    bool hLearnOver(const Ask& ask, int learnItem) const;
+    bool hLearnOver(const Ask& ask, LearningItem learnItem) const;
 
 private:
     const WordDb& m_words;

@@ -1,6 +1,7 @@
 #include "meantestinfo.h"
 
 #include "guarded.h"
+#include "vocabulary.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,7 +15,7 @@ constexpr int kSentence = 1;
 void GetMeanTestInfo(MeanTestLookups& lookups, Ask& ask) {
     guarded(u"7170 ", u","_s, [&] {
         const qint32 senseId = ask.WordID;
-        const int kind = ask.Kind;
+        const EntryKind kind = ask.Kind;
         QString wordClass;
         QString word;
         QString cnMean;

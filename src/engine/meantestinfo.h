@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ask.h"
+#include "vocabulary.h"
 
 #include <QList>
 #include <QString>
@@ -12,18 +13,18 @@ class MeanTestLookups {
 public:
     virtual ~MeanTestLookups() = default;
     // Word class, word and meaning of the sense `senseId` of kind `kind` (1 word, 2 phrase).
-    virtual void GetTestWordInfo2(qint32 senseId, int kind, QString& wordClass, QString& word,
+    virtual void GetTestWordInfo2(qint32 senseId, EntryKind kind, QString& wordClass, QString& word,
                                   QString& cnMean) = 0;
     // A random example sentence of the sense, and its sentence kind.
-    virtual void GetExamSentID(qint32 senseId, int kind, qint32& sentId, int& sentKind) = 0;
+    virtual void GetExamSentID(qint32 senseId, EntryKind kind, qint32& sentId, int& sentKind) = 0;
     // English and Chinese text of a sentence.
     virtual void GetSentInfo(qint32 sentId, int sentKind, QString& enSent, QString& cnSent) = 0;
     // Positions of the sense's words in the sentence.
-    virtual QList<int> GetPlace(int kind, qint32 senseId, qint32 sentId, int sentKind) = 0;
+    virtual QList<int> GetPlace(EntryKind kind, qint32 senseId, qint32 sentId, int sentKind) = 0;
     // Notes on the hard words of the sentence, the entry's own senses `senseIds` left out.
-    virtual QString hHardWordMean(qint32 sentId, int sentKind, const QString& senseIds, int kind) = 0;
+    virtual QString hHardWordMean(qint32 sentId, int sentKind, const QString& senseIds, EntryKind kind) = 0;
     // The word followed by up to two similar words.
-    virtual QStringList GetLeisiword(qint32 senseId, qint32 sentId, const QString& word, int kind) = 0;
+    virtual QStringList GetLeisiword(qint32 senseId, qint32 sentId, const QString& word, EntryKind kind) = 0;
 };
 
 // Loads everything a meaning-test question shows for the sense `WordID` of kind `Kind` of `ask`:

@@ -16,6 +16,7 @@
 #include "voicefile.h"
 #include "wordclasses.h"
 #include "worddb.h"
+#include "vocabulary.h"
 
 using namespace Qt::StringLiterals;
 using recordtables::WrapIds;
@@ -24,9 +25,7 @@ namespace {
 
 constexpr int kHoursPerDay = 24;
 
-constexpr int kWordKind = 1;
 constexpr int kSentenceKind = 1;
-constexpr int kSpelling = 2;
 constexpr float kWeakGrip = 1.0f;
 
 // The memory aid that "abandon" always shows in place of its word-formation note.
@@ -34,8 +33,8 @@ constexpr QStringView kAbandon = u"abandon";
 constexpr QStringView kAbandonAid =
     u"联想记忆 a（一个）+ bandon（发音：板凳）→ 一个坐冷板凳的人就是被“放弃”或“抛弃”了。";
 
-QString senseTable(int kind) {
-    return kind == kWordKind ? u"Words"_s : u"Phrases"_s;
+QString senseTable(EntryKind kind) {
+    return kind == EntryKind::Word ? u"Words"_s : u"Phrases"_s;
 }
 
 // The learning history, common to SetOldAsk and SetOldAsk2.
@@ -87,9 +86,9 @@ QuestionBuilder::QuestionBuilder(const WordDb& words, const RecDB& rec)
     , m_records(rec.records())
     , m_programFolder(rec.programFolder()) {}
 
-void QuestionBuilder::SetOldAsk(Ask& ask, qint32 recId, int learnKind) const {
+void QuestionBuilder::SetOldAsk(Ask& ask, qint32 recId, LearningItem learnKind) const {
     const QString context =
-        u"RecID:"_s + QString::number(recId) + u",LearnKind:"_s + QString::number(learnKind) + u","_s;
+        u"RecID:"_s + QString::number(recId) + u",LearnKind:"_s + QString::number(StoredNumber(learnKind)) + u","_s;
     guarded(u"4055 ", context, [&] {
         Records row = QueryRows(
             m_records, u"SELECT * FROM "_s + LearnRecTable(learnKind) + u" WHERE RecID = ?"_s, {recId});
@@ -104,24 +103,24 @@ void QuestionBuilder::SetOldAsk(Ask& ask, qint32 recId, int learnKind) const {
         ask.BookName = m_words.hBookName(ask.BookID);
         ask.TitleID = row[u"TitleID"_s].toInt();
         ask.IndexID = row[u"PXBH"_s].toInt();
-        ask.Kind = row[u"ZL"_s].toInt();
+        ask.Kind = EntryKindFromStored(row[u"ZL"_s].toInt()).value_or(EntryKind::Word);
         copyHistory(ask, row);
     });
 }
 
-void QuestionBuilder::SetOldAsk2(Ask& ask, int learnKind) const {
-    guarded(u"4060 ", u"LearnKind:"_s + QString::number(learnKind) + u","_s, [&] {
-        const QString table = learnKind == kSpelling ? u"WordRec"_s : u"DictRec"_s;
+void QuestionBuilder::SetOldAsk2(Ask& ask, LearningItem learnKind) const {
+    guarded(u"4060 ", u"LearnKind:"_s + QString::number(StoredNumber(learnKind)) + u","_s, [&] {
+        const QString table = learnKind == LearningItem::Spelling ? u"WordRec"_s : u"DictRec"_s;
         // Book entries are found by their item, notebook entries (no item) by their words.
         Records row = ask.BookID > 0
                           ? QueryRows(m_records,
                                       u"SELECT * FROM "_s + table +
                                           u" WHERE ItemID = ? AND PXBH = ? AND ZL = ? ORDER BY RecID"_s,
-                                      {ask.ItemID, ask.IndexID, ask.Kind})
+                                      {ask.ItemID, ask.IndexID, StoredNumber(ask.Kind)})
                           : QueryRows(m_records,
                                       u"SELECT * FROM "_s + table +
                                           u" WHERE WordIDs = ? AND PXBH = ? AND ZL = ? ORDER BY RecID"_s,
-                                      {WrapIds(ask.WordIDs), ask.IndexID, ask.Kind});
+                                      {WrapIds(ask.WordIDs), ask.IndexID, StoredNumber(ask.Kind)});
         if (row.eof()) {
             ask.RecID = 0;
             return;
@@ -132,7 +131,7 @@ void QuestionBuilder::SetOldAsk2(Ask& ask, int learnKind) const {
     });
 }
 
-void QuestionBuilder::SetAskMeanSent(Ask& ask, int learnWay, int learnItem) const {
+void QuestionBuilder::SetAskMeanSent(Ask& ask, LearningWay learnWay, LearningItem learnItem) const {
     Q_UNUSED(learnWay);
     guarded(u"4005 ", QString(), [&] {
         const QSqlDatabase words = m_words.connection();
@@ -185,7 +184,7 @@ void QuestionBuilder::SetAskMeanSent(Ask& ask, int learnWay, int learnItem) cons
             Records last =
                 QueryRows(m_records,
                           u"SELECT LastJZBH, LastJZZL FROM MeanRec WHERE RecID = ? AND PXBH = ? AND ZL = ?"_s,
-                          {ask.RecID, ask.IndexID, ask.Kind});
+                          {ask.RecID, ask.IndexID, StoredNumber(ask.Kind)});
             const qint32 lastSent = last.eof() ? 0 : last[0].toInt();
             const int lastKind = last.eof() ? 0 : last[1].toInt();
             if (lastSent > 0 && ask.LastGrip < kWeakGrip && ask.Times > 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ask.h"
+#include "vocabulary.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -25,20 +26,20 @@ public:
     // history (Times, LastJg, PrevJg, LastSuxidu, Grips, LastGrip, PrevGrip, AverSk when stored,
     // LastDate, JgHours); Grip = 1, Jindu = Jindus = 0. Without a row the ask keeps what it had.
     // A failure is reported (4055) and leaves what was set before it.
-    void SetOldAsk(Ask& ask, qint32 recId, int learnKind) const;
+    void SetOldAsk(Ask& ask, qint32 recId, LearningItem learnKind) const;
 
     // Finds the spelling (2) or dictation (otherwise) record of the entry that `ask` already
     // identifies (book entries by ItemID, notebook entries by WordIDs; both by IndexID and Kind)
     // and copies RecID, the history and Del from it. Without a row RecID becomes 0.
     // A failure is reported (4060).
-    void SetOldAsk2(Ask& ask, int learnKind) const;
+    void SetOldAsk2(Ask& ask, LearningItem learnKind) const;
 
     // Fills the content of `ask`: headword, meaning, example sentence with the word's places in
     // it, hard-word notes, voice file, word-formation note and phonetic. `learnItem` is the learning
     // item of the group being asked; `learnWay` plays no part. An entry without headword, meaning
     // or usable sentence is flagged Illegal and nothing more is fetched. A failure is reported
     // (4005) and leaves what was set before it.
-    void SetAskMeanSent(Ask& ask, int learnWay, int learnItem) const;
+    void SetAskMeanSent(Ask& ask, LearningWay learnWay, LearningItem learnItem) const;
 
 private:
     const WordDb& m_words;

@@ -2,22 +2,22 @@
 
 #include "clock.h"
 #include "guarded.h"
-#include "learning.h"
+#include "vocabulary.h"
 #include "resultstore.h"
 #include "worddb.h"
 
-ModelFigures ModelFiguresFor(const WordDb& words, float jiyili, int learnKind, const Ask& ask) {
+ModelFigures ModelFiguresFor(const WordDb& words, float jiyili, LearningItem learnKind, const Ask& ask) {
     ModelFigures figures;
     figures.Jiyili = jiyili;
     // Only the pass test of spelling and dictation reads the headword's figures.
-    if (learnKind == kLearnItemSpelling || learnKind == kLearnItemDictation) {
-        figures.WordUseCnt = words.hWordUseCnt(ask.IndexID, static_cast<qint16>(ask.Kind));
+    if (learnKind == LearningItem::Spelling || learnKind == LearningItem::Dictation) {
+        figures.WordUseCnt = words.hWordUseCnt(ask.IndexID, ask.Kind);
         figures.ActiveWord = words.hIsActiveWord(ask.Word);
     }
     return figures;
 }
 
-void SaveResult(ResultStore& store, const QString& userName, int learnKind, int learnWay, Ask& theAsk,
+void SaveResult(ResultStore& store, const QString& userName, LearningItem learnKind, LearningWay learnWay, Ask& theAsk,
                 const ModelFigures& figures) {
     guarded(u"6150 ", QString(), [&] {
         const ResultOutcome outcome =

@@ -2,6 +2,7 @@
 
 #include "ask.h"
 #include "intervalmodel.h"
+#include "vocabulary.h"
 
 #include <QString>
 
@@ -11,11 +12,11 @@ class WordDb;
 // What the model needs to know for the finished question `ask` of learning item `learnKind`: the
 // user's memory capacity and, for spelling and dictation, the headword's number of senses and
 // whether it belongs to the active vocabulary (looked up in the word database).
-ModelFigures ModelFiguresFor(const WordDb& words, float jiyili, int learnKind, const Ask& ask);
+ModelFigures ModelFiguresFor(const WordDb& words, float jiyili, LearningItem learnKind, const Ask& ask);
 
 // The answer save of a finished question: runs the interval model on it, gives the question its
 // new count, score, score sum, familiarity and interval, and writes the result (record, book
 // familiarity, day and user counters) in one transaction at the time of the program's clock.
 // A failure is reported (6150); the database then keeps its old state.
-void SaveResult(ResultStore& store, const QString& userName, int learnKind, int learnWay, Ask& theAsk,
+void SaveResult(ResultStore& store, const QString& userName, LearningItem learnKind, LearningWay learnWay, Ask& theAsk,
                 const ModelFigures& figures);

@@ -2,6 +2,7 @@
 
 #include "similarwords.h"
 #include "worddb.h"
+#include "vocabulary.h"
 
 WordDbMeanTestLookups::WordDbMeanTestLookups(const WordDb& words, QSqlDatabase records)
     : m_words(words)
@@ -9,13 +10,13 @@ WordDbMeanTestLookups::WordDbMeanTestLookups(const WordDb& words, QSqlDatabase r
     , m_sentences(words, records)
     , m_hardWords(words, records) {}
 
-void WordDbMeanTestLookups::GetTestWordInfo2(qint32 senseId, int kind, QString& wordClass, QString& word,
+void WordDbMeanTestLookups::GetTestWordInfo2(qint32 senseId, EntryKind kind, QString& wordClass, QString& word,
                                              QString& cnMean) {
     QString partPhone;
     m_entries.GetTestWordInfo2(senseId, kind, wordClass, word, cnMean, partPhone);
 }
 
-void WordDbMeanTestLookups::GetExamSentID(qint32 senseId, int kind, qint32& sentId, int& sentKind) {
+void WordDbMeanTestLookups::GetExamSentID(qint32 senseId, EntryKind kind, qint32& sentId, int& sentKind) {
     m_sentences.GetExamSentID(senseId, kind, sentId, sentKind);
 }
 
@@ -23,18 +24,18 @@ void WordDbMeanTestLookups::GetSentInfo(qint32 sentId, int sentKind, QString& en
     m_sentences.GetSentInfo(sentId, sentKind, enSent, cnSent);
 }
 
-QList<int> WordDbMeanTestLookups::GetPlace(int kind, qint32 senseId, qint32 sentId, int sentKind) {
+QList<int> WordDbMeanTestLookups::GetPlace(EntryKind kind, qint32 senseId, qint32 sentId, int sentKind) {
     QList<int> places;
     m_sentences.GetPlace(kind, senseId, sentId, sentKind, places);
     return places;
 }
 
-QString WordDbMeanTestLookups::hHardWordMean(qint32 sentId, int sentKind, const QString& senseIds, int kind) {
+QString WordDbMeanTestLookups::hHardWordMean(qint32 sentId, int sentKind, const QString& senseIds, EntryKind kind) {
     return m_hardWords.hHardWordMean(sentId, sentKind, senseIds, kind);
 }
 
 QStringList WordDbMeanTestLookups::GetLeisiword(qint32 senseId, qint32 sentId, const QString& word,
-                                                int kind) {
+                                                EntryKind kind) {
     QStringList choices;
     ::GetLeisiword(m_words.connection(), senseId, sentId, word, kind, choices);
     return choices;

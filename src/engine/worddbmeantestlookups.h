@@ -4,6 +4,7 @@
 #include "hardwords.h"
 #include "meantestinfo.h"
 #include "sentencelookup.h"
+#include "vocabulary.h"
 
 #include <QSqlDatabase>
 
@@ -15,13 +16,13 @@ class WordDbMeanTestLookups final : public MeanTestLookups {
 public:
     WordDbMeanTestLookups(const WordDb& words, QSqlDatabase records);
 
-    void GetTestWordInfo2(qint32 senseId, int kind, QString& wordClass, QString& word,
+    void GetTestWordInfo2(qint32 senseId, EntryKind kind, QString& wordClass, QString& word,
                           QString& cnMean) override;
-    void GetExamSentID(qint32 senseId, int kind, qint32& sentId, int& sentKind) override;
+    void GetExamSentID(qint32 senseId, EntryKind kind, qint32& sentId, int& sentKind) override;
     void GetSentInfo(qint32 sentId, int sentKind, QString& enSent, QString& cnSent) override;
-    QList<int> GetPlace(int kind, qint32 senseId, qint32 sentId, int sentKind) override;
-    QString hHardWordMean(qint32 sentId, int sentKind, const QString& senseIds, int kind) override;
-    QStringList GetLeisiword(qint32 senseId, qint32 sentId, const QString& word, int kind) override;
+    QList<int> GetPlace(EntryKind kind, qint32 senseId, qint32 sentId, int sentKind) override;
+    QString hHardWordMean(qint32 sentId, int sentKind, const QString& senseIds, EntryKind kind) override;
+    QStringList GetLeisiword(qint32 senseId, qint32 sentId, const QString& word, EntryKind kind) override;
 
 private:
     const WordDb& m_words;

@@ -1,6 +1,7 @@
 // The layouts of the enciphered fields: which primitive decodes which piece, with which key, and
 // the search for a stored text that decodes to a given plain text.
 
+#include "vocabulary.h"
 #include "failure.h"
 #include "guarded.h"
 #include "jiaomi_p.h"
@@ -245,11 +246,11 @@ QString EncodeStep(Step step, QStringView plain, QStringView key) {
 FieldPlan EntryWordPlan(qint32 rowId, qint16 kind, OnFailure onFailure) {
     const bool report = onFailure == OnFailure::Report;
     const int r = RowCycle(rowId);
-    if (kind == 1) {
+    if (EntryKindFromStored(kind) == EntryKind::Word) {
         const QString key = DerivedKey(rowId, kEntryWordKey, report);
         return threePieces(kEntryWordSteps[r], kEntryWordHead, kEntryWordMiddle, key, key, key);
     }
-    if (kind == 2) {
+    if (EntryKindFromStored(kind) == EntryKind::Phrase) {
         const QString key = DerivedKey(rowId, kEntryPhraseKey, report);
         const TwoStepRow& steps = kEntryPhraseSteps[r];
         return {{{{steps.head, kEntryPhraseHead, key}, {steps.tail, 0, key}, {}}}, 2};

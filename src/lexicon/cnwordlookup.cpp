@@ -41,14 +41,14 @@ void GetCnWord3(const WordDb& words, const QString& text, QStringList& headwords
                  QueryRows(db, u"SELECT Word, ZL FROM WordMean WHERE Meaning LIKE ? ORDER BY rowid"_s,
                            {meaningPattern(text)});
              !rows.eof(); rows.next()) {
-            const int kind = rows[1].toInt();
+            const EntryKind kind = EntryKindFromStored(rows[1].toInt()).value_or(EntryKind::Word);
             const qint32 sense = DecodeMeaningIndex(rows[0].toString());
             Records row = QueryRows(
                 db, u"SELECT Word, WordClass, CnMean FROM "_s + SensesTable(kind) + u" WHERE ID = ?"_s,
                 {sense});
             if (row.eof() || row[0].toString().isEmpty())
                 continue;
-            const QString headword = DecodeEntryWord(sense, qint16(kind), row[0].toString());
+            const QString headword = DecodeEntryWord(sense, qint16(StoredNumber(kind)), row[0].toString());
             const QString meaning = DecodeMeaning(sense, row[2].toString());
             QString en;
             QString cn;

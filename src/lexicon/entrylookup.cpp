@@ -7,6 +7,7 @@
 #include "sql.h"
 #include "wordclasses.h"
 #include "worddb.h"
+#include "vocabulary.h"
 
 using namespace Qt::StringLiterals;
 using namespace lookups;
@@ -23,13 +24,13 @@ QString context(const QString& name, const QString& value) {
 }
 
 // Kind of an English text: a phrase when it contains a blank.
-int kindOfText(const QString& text) {
-    return text.contains(u' ') ? 2 : kWordKind;
+EntryKind kindOfText(const QString& text) {
+    return text.contains(u' ') ? EntryKind::Phrase : EntryKind::Word;
 }
 
 // The senses of headword `indexId`: a word's in word-class order, a phrase's in row order.
-Records sensesOfHeadword(const QSqlDatabase& db, qint32 indexId, int kind) {
-    const QString order = kind == kWordKind ? u" ORDER BY WordClass ASC, ID ASC"_s : u" ORDER BY ID ASC"_s;
+Records sensesOfHeadword(const QSqlDatabase& db, qint32 indexId, EntryKind kind) {
+    const QString order = kind == EntryKind::Word ? u" ORDER BY WordClass ASC, ID ASC"_s : u" ORDER BY ID ASC"_s;
     return QueryRows(
         db, u"SELECT ID, WordClass, CnMean FROM "_s + SensesTable(kind) + u" WHERE IndexID = ?"_s + order,
         {indexId});
@@ -40,21 +41,21 @@ Records sensesOfHeadword(const QSqlDatabase& db, qint32 indexId, int kind) {
 EntryLookup::EntryLookup(const WordDb& words)
     : m_words(words) {}
 
-QString EntryLookup::hCikuWord(qint32 indexId, int kind) const {
+QString EntryLookup::hCikuWord(qint32 indexId, EntryKind kind) const {
     if (indexId == 0)
         return {};
     return guarded(
-        u"7118 ", context(u"IndexID"_s, Number(indexId)) + context(u"Kind"_s, Number(kind)), QString(), [&] {
+        u"7118 ", context(u"IndexID"_s, Number(indexId)) + context(u"Kind"_s, Number(StoredNumber(kind))), QString(), [&] {
             Records row = QueryRows(m_words.connection(),
-                                    u"SELECT Word FROM Ciku1 WHERE DCBH = ? AND ZL = ?"_s, {indexId, kind});
+                                    u"SELECT Word FROM Ciku1 WHERE DCBH = ? AND ZL = ?"_s, {indexId, StoredNumber(kind)});
             if (row.eof())
                 return QString();
             return TrimBlanks(DecodeEntryWord(indexId, qint16(kind), row[0].toString()));
         });
 }
 
-QString EntryLookup::hWord(qint32 wordId, int kind) const {
-    return guarded(u"7241  ", u"WordID:"_s + Number(wordId) + u",Kind:"_s + Number(kind), QString(), [&] {
+QString EntryLookup::hWord(qint32 wordId, EntryKind kind) const {
+    return guarded(u"7241  ", u"WordID:"_s + Number(wordId) + u",Kind:"_s + Number(StoredNumber(kind)), QString(), [&] {
         Records row = QueryRows(m_words.connection(),
                                 u"SELECT Word FROM "_s + SensesTable(kind) + u" WHERE ID = ?"_s, {wordId});
         if (row.eof())
@@ -63,7 +64,7 @@ QString EntryLookup::hWord(qint32 wordId, int kind) const {
     });
 }
 
-void EntryLookup::GetTestWordInfo(qint32 wordId, int kind, QString& word, QString& cnMean,
+void EntryLookup::GetTestWordInfo(qint32 wordId, EntryKind kind, QString& word, QString& cnMean,
                                   QString& wordClass) const {
     guarded(u"7130 ", u","_s, [&] {
         Records row = QueryRows(m_words.connection(),
@@ -82,10 +83,10 @@ void EntryLookup::GetTestWordInfo(qint32 wordId, int kind, QString& word, QStrin
     });
 }
 
-void EntryLookup::GetTestWordInfo2(qint32 wordId, int kind, QString& wordClass, QString& word,
+void EntryLookup::GetTestWordInfo2(qint32 wordId, EntryKind kind, QString& wordClass, QString& word,
                                    QString& cnMean, QString& partPhone) const {
     const bool read = guarded(
-        u"7065 ", context(u"WordId"_s, Number(wordId)) + context(u"Kind"_s, Number(kind)), false, [&] {
+        u"7065 ", context(u"WordId"_s, Number(wordId)) + context(u"Kind"_s, Number(StoredNumber(kind))), false, [&] {
             Records row = QueryRows(m_words.connection(),
                                     u"SELECT WordClass, Word, CnMean, PartPhone FROM "_s + SensesTable(kind) +
                                         u" WHERE ID = ?"_s,
@@ -118,8 +119,8 @@ QString EntryLookup::GetEnPhon(const QString& word) const {
 }
 
 void EntryLookup::GetWordInfo7(const QString& text, ShortEntry& entry) const {
-    const int kind = kindOfText(text);
-    const qint32 indexId = m_words.hIndexID(text, qint16(kind));
+    const EntryKind kind = kindOfText(text);
+    const qint32 indexId = m_words.hIndexID(text, kind);
     if (indexId == 0)
         return;
     guarded(u"7235  ", context(u"Word"_s, text), [&] {
@@ -144,8 +145,8 @@ void EntryLookup::GetWordInfo7(const QString& text, ShortEntry& entry) const {
 }
 
 void EntryLookup::GetWordInfo5(const QString& text, FullEntry& entry) const {
-    const int kind = kindOfText(text);
-    const qint32 indexId = m_words.hIndexID(text, qint16(kind));
+    const EntryKind kind = kindOfText(text);
+    const qint32 indexId = m_words.hIndexID(text, kind);
     if (indexId == 0)
         return;
     guarded(u"7210 ", context(u"Word"_s, text), [&] {
@@ -156,7 +157,7 @@ void EntryLookup::GetWordInfo5(const QString& text, FullEntry& entry) const {
             const qint32 id = rows[0].toInt();
             Records newest =
                 QueryRows(db, u"SELECT JZBH FROM DCJZ WHERE DCBH = ? AND ZL = ? ORDER BY JZBH DESC LIMIT 1"_s,
-                          {id, kind});
+                          {id, StoredNumber(kind)});
             if (newest.eof())
                 continue;
             QString en;
@@ -173,19 +174,18 @@ void EntryLookup::GetWordInfo5(const QString& text, FullEntry& entry) const {
     });
 }
 
-QString EntryLookup::hWordMean(const QString& text, int kind) const {
+QString EntryLookup::hWordMean(const QString& text, EntryKind kind) const {
     const QString trimmed = TrimBlanks(text);
-    return guarded(u"7200 ", context(u"Word"_s, trimmed) + context(u"Kind"_s, Number(kind)), QString(), [&] {
+    return guarded(u"7200 ", context(u"Word"_s, trimmed) + context(u"Kind"_s, Number(StoredNumber(kind))), QString(), [&] {
         const QSqlDatabase db = m_words.connection();
-        const QString index = kind == 2 ? u"SELECT ID FROM PhraseIndex WHERE Word = ?"_s
+        const QString index = kind == EntryKind::Phrase ? u"SELECT ID FROM PhraseIndex WHERE Word = ?"_s
                                         : u"SELECT ID FROM WordPhone WHERE Word = ?"_s;
         Records found = QueryRows(db, index, {trimmed});
         if (found.eof())
             return QString();
-        const int table = kind == 2 ? 2 : kWordKind;
-        QStringList lines;
+                QStringList lines;
         for (Records rows = QueryRows(db,
-                                      u"SELECT ID, WordClass, CnMean FROM "_s + SensesTable(table) +
+                                      u"SELECT ID, WordClass, CnMean FROM "_s + SensesTable(kind) +
                                           u" WHERE IndexID = ? ORDER BY Cnt DESC, ID ASC LIMIT ?"_s,
                                       {found[0].toInt(), kMeaningLineSenses});
              !rows.eof(); rows.next())
@@ -209,7 +209,7 @@ qint32 EntryLookup::GetWordID(qint32 sentId, int sentKind, const QString& word, 
                                            {sentId});
                  !links.eof(); links.next()) {
                 const qint32 sense = links[0].toInt();
-                const int kind = links[1].toInt();
+                const EntryKind kind = EntryKindFromStored(links[1].toInt()).value_or(EntryKind::Word);
                 result = sense;
                 Records row = QueryRows(
                     db, u"SELECT Word, CnMean FROM "_s + SensesTable(kind) + u" WHERE ID = ?"_s, {sense});

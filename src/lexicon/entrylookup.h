@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vocabulary.h"
+
 #include <functional>
 #include <QList>
 #include <QString>
@@ -42,14 +44,14 @@ public:
     explicit EntryLookup(const WordDb& words);
 
     // The headword of index ID `indexId` (Ciku1), trimmed; empty for index ID 0 or no row (7118).
-    QString hCikuWord(qint32 indexId, int kind) const;
+    QString hCikuWord(qint32 indexId, EntryKind kind) const;
     // The headword of sense `wordId`; empty when there is no row (7241).
-    QString hWord(qint32 wordId, int kind) const;
+    QString hWord(qint32 wordId, EntryKind kind) const;
     // Headword, meaning and word class of sense `wordId`; all three empty without a row (7130).
-    void GetTestWordInfo(qint32 wordId, int kind, QString& word, QString& cnMean, QString& wordClass) const;
+    void GetTestWordInfo(qint32 wordId, EntryKind kind, QString& word, QString& cnMean, QString& wordClass) const;
     // The same with the pinyin initials; without a row the outputs keep their values, the word class
     // is set only when stored. A failure is reported (7065) and ends the program (ProgramEnd).
-    void GetTestWordInfo2(qint32 wordId, int kind, QString& wordClass, QString& word, QString& cnMean,
+    void GetTestWordInfo2(qint32 wordId, EntryKind kind, QString& wordClass, QString& word, QString& cnMean,
                           QString& partPhone) const;
     // The phonetic transcription of a single word; empty for a phrase, an empty text, an unknown
     // word or a word without one (7080).
@@ -65,7 +67,7 @@ public:
     // Nothing is written when `text` is not a headword; a failure (7210) leaves `entry` unchanged.
     void GetWordInfo5(const QString& text, FullEntry& entry) const;
     // Up to five sense lines (class + meaning) of `text`, most frequent first, joined by "；" (7200).
-    QString hWordMean(const QString& text, int kind) const;
+    QString hWordMean(const QString& text, EntryKind kind) const;
 
     // The sense that `word`, pointed at in sentence `sentId`, stands for, given the meaning that
     // point-and-translate showed (word class + meaning): the first linked sense, in sentence order,

@@ -7,6 +7,7 @@
 #include "sql.h"
 #include "texthelpers.h"
 #include "worddb.h"
+#include "vocabulary.h"
 
 #include <array>
 #include <utility>
@@ -40,14 +41,14 @@ int HardWords::HardThreshold(const QString& bookName) {
     return kHardNandu;
 }
 
-bool HardWords::hasMeaningRecord(qint32 senseId, int kind) const {
+bool HardWords::hasMeaningRecord(qint32 senseId, EntryKind kind) const {
     // The records hold the senses of an entry as ",12,345,"; a sense is found as ",ID,".
     return !QueryRows(m_records, u"SELECT 1 FROM MeanRec WHERE ZL = ? AND WordIDs LIKE ? LIMIT 1"_s,
-                      {kind, QString(u"%,"_s + Number(senseId) + u",%"_s)})
+                      {StoredNumber(kind), QString(u"%,"_s + Number(senseId) + u",%"_s)})
                 .eof();
 }
 
-bool HardWords::hAllLearned(qint32 sentId, int sentKind, const QString& wordIds, int kind,
+bool HardWords::hAllLearned(qint32 sentId, int sentKind, const QString& wordIds, EntryKind kind,
                             const QString& bookName) const {
     Q_UNUSED(kind);
     Records first = QueryRows(m_words.connection(),
@@ -57,7 +58,7 @@ bool HardWords::hAllLearned(qint32 sentId, int sentKind, const QString& wordIds,
     if (first.eof() || first[2].toInt() < HardThreshold(bookName))
         return true;
     const qint32 sense = first[0].toInt();
-    const int senseKind = first[1].toInt();
+    const EntryKind senseKind = EntryKindFromStored(first[1].toInt()).value_or(EntryKind::Word);
     if (hasMeaningRecord(sense, senseKind))
         return true;
     if (WrapIds(wordIds).contains(u',' + Number(sense) + u','))
@@ -70,20 +71,21 @@ bool HardWords::hAllLearned(qint32 sentId, int sentKind, const QString& wordIds,
     return false;
 }
 
-QString HardWords::hHardWordMean(qint32 sentId, int sentKind, const QString& wordIds, int kind) const {
+QString HardWords::hHardWordMean(qint32 sentId, int sentKind, const QString& wordIds, EntryKind kind) const {
     const QString wrapped = WrapIds(wordIds);
     const QString context =
-        u"SentID:"_s + Number(sentId) + u",WordIDs:"_s + wrapped + u",Kind:"_s + Number(kind) + u","_s;
+        u"SentID:"_s + Number(sentId) + u",WordIDs:"_s + wrapped + u",Kind:"_s + Number(StoredNumber(kind)) + u","_s;
     return guarded(u"7105 ", context, QString(), [&] {
         const QSqlDatabase db = m_words.connection();
-        QList<std::pair<qint32, int>> kept;
+        QList<std::pair<qint32, EntryKind>> kept;
         for (Records rows = QueryRows(db,
                                       u"SELECT DCBH, ZL FROM "_s + LinkTable(sentKind) + u" WHERE "_s +
                                           LinkSentenceColumn(sentKind) +
                                           u" = ? AND Nandu >= ? ORDER BY DCSX ASC, rowid LIMIT ?"_s,
                                       {sentId, kHardNandu, kGlossedWords});
              !rows.eof(); rows.next()) {
-            const std::pair<qint32, int> link{rows[0].toInt(), rows[1].toInt()};
+            const std::pair<qint32, EntryKind> link{rows[0].toInt(),
+                                                     EntryKindFromStored(rows[1].toInt()).value_or(EntryKind::Word)};
             const bool ownSense = link.second == kind && wrapped.contains(u',' + Number(link.first) + u',');
             if (link.first > 0 && !ownSense && !kept.contains(link))
                 kept.append(link);

@@ -5,6 +5,7 @@
 #include "lookups_p.h"
 #include "sql.h"
 #include "worddb.h"
+#include "vocabulary.h"
 
 #include <algorithm>
 #include <utility>
@@ -14,7 +15,6 @@ using namespace lookups;
 
 namespace {
 
-constexpr int kMeaningItem = 1;
 
 } // namespace
 
@@ -22,9 +22,9 @@ ItemMeanings::ItemMeanings(const WordDb& words, QSqlDatabase records)
     : m_words(words)
     , m_records(std::move(records)) {}
 
-QString ItemMeanings::meaningOfItem(qint32 itemId, const QString& wordIds, int kind) const {
+QString ItemMeanings::meaningOfItem(qint32 itemId, const QString& wordIds, EntryKind kind) const {
     const QSqlDatabase db = m_words.connection();
-    if (kind == kWordKind) {
+    if (kind == EntryKind::Word) {
         Records item = QueryRows(db, u"SELECT CnMean FROM Words1 WHERE ID = ?"_s, {itemId});
         if (item.eof())
             return {};
@@ -41,14 +41,14 @@ QString ItemMeanings::meaningOfItem(qint32 itemId, const QString& wordIds, int k
     return phrase.eof() ? QString() : DecodeMeaning(itemId, phrase[0].toString());
 }
 
-QString ItemMeanings::GetBookCnMean(qint32 itemId, const QString& wordIds, int kind, qint32 indexId,
-                                    int learnItem) const {
+QString ItemMeanings::GetBookCnMean(qint32 itemId, const QString& wordIds, EntryKind kind, qint32 indexId,
+                                    LearningItem learnItem) const {
     const QString context = u"ItemID:"_s + Number(itemId) + u",WordIDs:"_s + wordIds + u", IndexID:"_s +
-                            Number(indexId) + u"Kind:"_s + Number(kind) + u","_s;
+                            Number(indexId) + u"Kind:"_s + Number(StoredNumber(kind)) + u","_s;
     return guarded(u"7067 ", context, QString(), [&] {
         qint32 item = itemId;
         QString senses = wordIds;
-        if (learnItem > kMeaningItem) {
+        if (learnItem != LearningItem::Meaning) {
             // Spelling and dictation show the meaning the user knows least of this headword.
             Records weakest = QueryRows(
                 m_records,
@@ -63,16 +63,16 @@ QString ItemMeanings::GetBookCnMean(qint32 itemId, const QString& wordIds, int k
     });
 }
 
-QString ItemMeanings::hMoreMean(const QString& bookName, qint32 itemId, qint32 indexId, int kind) const {
+QString ItemMeanings::hMoreMean(const QString& bookName, qint32 itemId, qint32 indexId, EntryKind kind) const {
     RequireBook(m_words, bookName);
     QList<std::pair<QString, qint32>> items; // (sense IDs, item ID)
     for (Records rows = QueryRows(m_records,
                                   u"SELECT WordIDs, ItemID FROM "_s + QuoteIdentifier(bookName) +
                                       u" WHERE IndexID = ? AND ZL = ? AND ItemID <> ? ORDER BY rowid"_s,
-                                  {indexId, kind, itemId});
+                                  {indexId, StoredNumber(kind), itemId});
          !rows.eof(); rows.next())
         items.append({rows[0].toString(), rows[1].toInt()});
-    if (kind == kWordKind) {
+    if (kind == EntryKind::Word) {
         for (Records rows =
                  QueryRows(m_words.connection(),
                            u"SELECT Words, ID FROM Words1 WHERE IndexID = ? ORDER BY ID"_s, {indexId});

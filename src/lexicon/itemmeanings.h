@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vocabulary.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QtGlobal>
@@ -18,18 +20,18 @@ public:
     // meaning), for a phrase the phrase's meaning. In a spelling or dictation group (`learnItem`
     // above 1) the headword's least familiar meaning record decides which item is meant. Empty
     // when the item is missing or on a failure (7067).
-    QString GetBookCnMean(qint32 itemId, const QString& wordIds, int kind, qint32 indexId,
-                          int learnItem) const;
+    QString GetBookCnMean(qint32 itemId, const QString& wordIds, EntryKind kind, qint32 indexId,
+                          LearningItem learnItem) const;
 
     // The other meanings of headword `indexId` beside item `itemId`: those of the user's copy of
     // book `bookName`, then (for a word) its other items of the word database. One is returned as
     // it is; several are numbered "1) …； 2) …". Throws its failure to the caller, also when
     // `bookName` is not a book of the catalogue.
-    QString hMoreMean(const QString& bookName, qint32 itemId, qint32 indexId, int kind) const;
+    QString hMoreMean(const QString& bookName, qint32 itemId, qint32 indexId, EntryKind kind) const;
 
 private:
     // The meaning of one item; empty when its rows are missing.
-    QString meaningOfItem(qint32 itemId, const QString& wordIds, int kind) const;
+    QString meaningOfItem(qint32 itemId, const QString& wordIds, EntryKind kind) const;
 
     const WordDb& m_words;
     QSqlDatabase m_records;

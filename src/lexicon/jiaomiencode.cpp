@@ -1,6 +1,7 @@
 // The encoders: the inverse of each field decoder, for the authoring tool. Each one finds a stored
 // text with the inverse primitives and keeps it only when the decoder reads it back as intended.
 
+#include "vocabulary.h"
 #include "jiaomiencode.h"
 
 #include "failure.h"
@@ -43,7 +44,7 @@ QString rowText(qint64 rowId) {
 }
 
 void requireKind(QStringView field, const QString& row, qint16 kind) {
-    if (kind != 1 && kind != 2)
+    if (EntryKindFromStored(kind) != EntryKind::Word && EntryKindFromStored(kind) != EntryKind::Phrase)
         throw Failure(u"%1%2: the kind must be 1 or 2, not %3"_s.arg(field, row).arg(kind));
 }
 

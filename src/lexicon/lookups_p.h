@@ -6,6 +6,7 @@
 #include "failure.h"
 #include "texthelpers.h"
 #include "worddb.h"
+#include "vocabulary.h"
 
 #include <QList>
 #include <QString>
@@ -16,12 +17,11 @@ namespace lookups {
 
 using namespace Qt::StringLiterals;
 
-inline constexpr int kWordKind = 1;     // entry kind of a single word
 inline constexpr int kSentenceKind = 1; // sentence kind of a row of Sentences (2: a row of Duanyu)
 
 // The senses table of an entry kind: Words for single words, Phrases otherwise.
-inline QString SensesTable(int kind) {
-    return kind == kWordKind ? u"Words"_s : u"Phrases"_s;
+inline QString SensesTable(EntryKind kind) {
+    return kind == EntryKind::Word ? u"Words"_s : u"Phrases"_s;
 }
 
 // The link table of a sentence kind with its sentence column: DCJZ/JZBH for example sentences,

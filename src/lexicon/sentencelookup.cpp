@@ -9,6 +9,7 @@
 #include "sql.h"
 #include "worddb.h"
 #include "wordschema.h"
+#include "vocabulary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +27,6 @@ constexpr float kNotebookSentenceScore = 2.0f;
 // From the fourth review on, a meaning question moves one example further every second review.
 constexpr int kFirstOffsetReview = 3;
 constexpr int kReviewsPerStep = 2;
-constexpr int kMeaningItem = 1;
 
 // Reading figures above this are compressed.
 constexpr float kLengthCompressFrom = 3.0f;
@@ -42,7 +42,7 @@ struct Example {
 // The examples of the senses `wordIds` from WordSent (sentences) and WordPhrase (short phrases),
 // ordered as the book sentence tables are: by difficulty, sentences before phrases, then by sense
 // order and sentence ID.
-QList<Example> senseExamples(const QSqlDatabase& db, const QString& wordIds, int kind) {
+QList<Example> senseExamples(const QSqlDatabase& db, const QString& wordIds, EntryKind kind) {
     struct Ranked {
         Example example;
         int nandu = 0;
@@ -55,7 +55,7 @@ QList<Example> senseExamples(const QSqlDatabase& db, const QString& wordIds, int
             const QString table = sentKind == kSentenceKind ? u"WordSent"_s : u"WordPhrase"_s;
             for (Records rows =
                      QueryRows(db, u"SELECT Sent, Nandu FROM "_s + table + u" WHERE Word = ? AND Kind = ?"_s,
-                               {senses[sense], kind});
+                               {senses[sense], StoredNumber(kind)});
                  !rows.eof(); rows.next())
                 ranked.append({{senses[sense], rows[0].toInt(), sentKind}, rows[1].toInt(), sense});
         }
@@ -72,7 +72,7 @@ QList<Example> senseExamples(const QSqlDatabase& db, const QString& wordIds, int
 
 // The examples of an item: its rows of the book's sentence table in preference order, or those of
 // its senses when the table has none for it (or the book has no table).
-QList<Example> itemExamples(const QSqlDatabase& db, qint32 itemId, const QString& bookName, int kind,
+QList<Example> itemExamples(const QSqlDatabase& db, qint32 itemId, const QString& bookName, EntryKind kind,
                             const QString& wordIds) {
     QList<Example> examples;
     const QString table = SentenceBookTableName(bookName);
@@ -80,7 +80,7 @@ QList<Example> itemExamples(const QSqlDatabase& db, qint32 itemId, const QString
         for (Records rows = QueryRows(db,
                                       u"SELECT WordID, SentID, SentKind FROM "_s + QuoteIdentifier(table) +
                                           u" WHERE ItemID = ? AND Kind = ? ORDER BY ID ASC"_s,
-                                      {itemId, kind});
+                                      {itemId, StoredNumber(kind)});
              !rows.eof(); rows.next())
             examples.append({rows[0].toInt(), rows[1].toInt(), rows[2].toInt()});
     }
@@ -114,18 +114,18 @@ void SentenceLookup::GetSentInfo(qint32 sentId, int sentKind, QString& enSent, Q
     });
 }
 
-void SentenceLookup::GetRandomSentID(qint32 itemId, const QString& bookName, int kind, const QString& wordIds,
-                                     int times, float grips, int bookId, int learnItem, qint32& sentId,
+void SentenceLookup::GetRandomSentID(qint32 itemId, const QString& bookName, EntryKind kind, const QString& wordIds,
+                                     int times, float grips, int bookId, LearningItem learnItem, qint32& sentId,
                                      int& sentKind, qint32& wordId) const {
     const QString context =
-        u"WordIDs:"_s + wordIds + u",Kind:"_s + Number(kind) + u"Grips:"_s + Number(grips) + u","_s;
+        u"WordIDs:"_s + wordIds + u",Kind:"_s + Number(StoredNumber(kind)) + u"Grips:"_s + Number(grips) + u","_s;
     guarded(u"7071 ", context, [&] {
         if (bookId == 0 && grips < kNotebookSentenceScore) {
             Records row =
                 QueryRows(m_records,
                           u"SELECT SentID, SentKind FROM "_s + QuoteIdentifier(kNotebook.toString()) +
                               u" WHERE WordID = ? AND Kind = ? ORDER BY NoteTitleID"_s,
-                          {wordIds.toLongLong(), kind});
+                          {wordIds.toLongLong(), StoredNumber(kind)});
             if (!row.eof()) {
                 sentId = row[0].toInt();
                 sentKind = row[1].toInt();
@@ -135,7 +135,7 @@ void SentenceLookup::GetRandomSentID(qint32 itemId, const QString& bookName, int
             }
         }
         int offset = 0;
-        if (times > kFirstOffsetReview && learnItem == kMeaningItem)
+        if (times > kFirstOffsetReview && learnItem == LearningItem::Meaning)
             offset = (times - kReviewsPerStep) / kReviewsPerStep;
 
         const QSqlDatabase db = m_words.connection();
@@ -168,12 +168,12 @@ void SentenceLookup::GetRandomSentID(qint32 itemId, const QString& bookName, int
     });
 }
 
-void SentenceLookup::GetFirstSent(const QString& wordIds, int kind, QString& enSent, QString& cnSent) const {
+void SentenceLookup::GetFirstSent(const QString& wordIds, EntryKind kind, QString& enSent, QString& cnSent) const {
     const QSqlDatabase db = m_words.connection();
     for (const qint32 id : SplitIds(wordIds)) {
         Records row = QueryRows(
             db, u"SELECT Sent FROM WordSent WHERE Word = ? AND Kind = ? ORDER BY Nandu ASC, rowid"_s,
-            {id, kind});
+            {id, StoredNumber(kind)});
         if (row.eof())
             continue;
         const qint32 sent = row[0].toInt();
@@ -183,11 +183,11 @@ void SentenceLookup::GetFirstSent(const QString& wordIds, int kind, QString& enS
     }
 }
 
-void SentenceLookup::GetExamSentID(qint32 wordId, int kind, qint32& sentId, int& sentKind) const {
-    guarded(u"7083 ", u"WordID:"_s + Number(wordId) + u",Kind:"_s + Number(kind) + u","_s, [&] {
+void SentenceLookup::GetExamSentID(qint32 wordId, EntryKind kind, qint32& sentId, int& sentKind) const {
+    guarded(u"7083 ", u"WordID:"_s + Number(wordId) + u",Kind:"_s + Number(StoredNumber(kind)) + u","_s, [&] {
         Records rows = QueryRows(m_words.connection(),
                                  u"SELECT Sent FROM WordSent WHERE Word = ? AND Kind = ? ORDER BY rowid"_s,
-                                 {wordId, kind});
+                                 {wordId, StoredNumber(kind)});
         const int n = int(rows.count());
         if (n < 1)
             return;
@@ -199,18 +199,18 @@ void SentenceLookup::GetExamSentID(qint32 wordId, int kind, qint32& sentId, int&
     });
 }
 
-void SentenceLookup::GetPlace(int kind, qint32 wordId, qint32 sentId, int sentKind,
+void SentenceLookup::GetPlace(EntryKind kind, qint32 wordId, qint32 sentId, int sentKind,
                               QList<int>& places) const {
     places = {};
     guarded(u"7096 ",
-            u"WordKind:"_s + Number(kind) + u",WordID:"_s + Number(wordId) + u",SentID:"_s + Number(sentId) +
+            u"WordKind:"_s + Number(StoredNumber(kind)) + u",WordID:"_s + Number(wordId) + u",SentID:"_s + Number(sentId) +
                 u","_s,
             [&] {
                 for (Records rows = QueryRows(m_words.connection(),
                                               u"SELECT DCSX FROM "_s + LinkTable(sentKind) + u" WHERE "_s +
                                                   LinkSentenceColumn(sentKind) +
                                                   u" = ? AND DCBH = ? AND ZL = ? ORDER BY DCSX ASC"_s,
-                                              {sentId, wordId, kind});
+                                              {sentId, wordId, StoredNumber(kind)});
                      !rows.eof(); rows.next())
                     places.append(rows[0].toInt());
             });
@@ -230,7 +230,7 @@ void SentenceLookup::GetSentWordInfo(qint32 sentId, int sentKind, int position, 
                                  {sentId, position});
         if (link.eof() || link[1].toInt() == 0)
             return;
-        const int kind = link[0].toInt();
+        const EntryKind kind = EntryKindFromStored(link[0].toInt()).value_or(EntryKind::Word);
         const qint32 sense = link[1].toInt();
         Records row = QueryRows(
             db, u"SELECT Word, WordClass, CnMean FROM "_s + SensesTable(kind) + u" WHERE ID = ?"_s, {sense});
@@ -262,9 +262,9 @@ float SentenceLookup::hSentLength(qint32 sentId, int sentKind) const {
     });
 }
 
-qint32 SentenceLookup::hSentID(qint32 wordId, int kind) const {
+qint32 SentenceLookup::hSentID(qint32 wordId, EntryKind kind) const {
     return QueryValue(m_words.connection(),
                       u"SELECT Sent FROM WordSent WHERE Word = ? AND Kind = ? ORDER BY rowid"_s,
-                      {wordId, kind}, 0)
+                      {wordId, StoredNumber(kind)}, 0)
         .toInt();
 }

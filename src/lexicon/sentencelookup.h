@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vocabulary.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -35,17 +37,17 @@ public:
     // example further every second review; an example whose first linked word is a hard word the
     // user has not learned makes the choice fall back to a random earlier one. Nothing is written
     // when the item has no example; 0 in `sentId` then means none (7071).
-    void GetRandomSentID(qint32 itemId, const QString& bookName, int kind, const QString& wordIds, int times,
-                         float grips, int bookId, int learnItem, qint32& sentId, int& sentKind,
+    void GetRandomSentID(qint32 itemId, const QString& bookName, EntryKind kind, const QString& wordIds, int times,
+                         float grips, int bookId, LearningItem learnItem, qint32& sentId, int& sentKind,
                          qint32& wordId) const;
 
     // The easiest example sentence of the first of the senses `wordIds` that has one. Throws.
-    void GetFirstSent(const QString& wordIds, int kind, QString& enSent, QString& cnSent) const;
+    void GetFirstSent(const QString& wordIds, EntryKind kind, QString& enSent, QString& cnSent) const;
     // A random example sentence of sense `wordId` for a test (7083).
-    void GetExamSentID(qint32 wordId, int kind, qint32& sentId, int& sentKind) const;
+    void GetExamSentID(qint32 wordId, EntryKind kind, qint32& sentId, int& sentKind) const;
     // The positions (counted as in the link tables) of sense `wordId` in an example, in order; the
     // list is replaced (7096).
-    void GetPlace(int kind, qint32 wordId, qint32 sentId, int sentKind, QList<int>& places) const;
+    void GetPlace(EntryKind kind, qint32 wordId, qint32 sentId, int sentKind, QList<int>& places) const;
     // The word at `position` of an example: headword, word class, meaning and phonetic; all four
     // start empty (7165).
     void GetSentWordInfo(qint32 sentId, int sentKind, int position, QString& word, QString& wordClass,
@@ -55,7 +57,7 @@ public:
     // failure (7140).
     float hSentLength(qint32 sentId, int sentKind) const;
     // The first example sentence of sense `wordId`, or 0. Throws.
-    qint32 hSentID(qint32 wordId, int kind) const;
+    qint32 hSentID(qint32 wordId, EntryKind kind) const;
 
 private:
     const WordDb& m_words;

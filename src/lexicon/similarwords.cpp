@@ -4,12 +4,12 @@
 #include "guarded.h"
 #include "jiaomi.h"
 #include "sql.h"
+#include "vocabulary.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kWordKind = 1;
 // Wrong choices offered besides the right word.
 constexpr int kWrongChoices = 2;
 // Shorter words have no other spelling.
@@ -32,7 +32,7 @@ QString LikeLiteral(const QString& text) {
 
 } // namespace
 
-void GetLeisiword(const QSqlDatabase& wordDb, qint32 senseId, qint32 sentId, const QString& word, int kind,
+void GetLeisiword(const QSqlDatabase& wordDb, qint32 senseId, qint32 sentId, const QString& word, EntryKind kind,
                   QStringList& choices) {
     choices.clear();
     const QString context = u"WordID:"_s + QString::number(senseId) + u",SentID:"_s +
@@ -40,7 +40,7 @@ void GetLeisiword(const QSqlDatabase& wordDb, qint32 senseId, qint32 sentId, con
     guarded(u"7175 ", context, [&] {
         if (word.isEmpty())
             return;
-        const bool words = kind == kWordKind;
+        const bool words = kind == EntryKind::Word;
 
         // The list chosen for this sense in this example.
         Records chosen =

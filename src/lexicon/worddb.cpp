@@ -202,14 +202,13 @@ void WordDb::GetWordAndItemCnt(const QString& bookName, qint32& wordCount, qint3
     });
 }
 
-qint32 WordDb::hIndexID(const QString& word, qint16 kind) const {
+qint32 WordDb::hIndexID(const QString& word, std::optional<EntryKind> given) const {
     const QString trimmed = word.trimmed();
     if (trimmed.isEmpty())
         return 0;
-    if (kind == 0)
-        kind = trimmed.contains(u' ') ? 2 : 1;
-    return guarded(u"7070 ", u"Word:"_s + trimmed + u",Kind:"_s + QString::number(kind) + u","_s, 0, [&] {
-        const QString sql = kind == 1 ? u"SELECT ID FROM WordPhone WHERE Word = ?"_s
+    const EntryKind kind = given.value_or(trimmed.contains(u' ') ? EntryKind::Phrase : EntryKind::Word);
+    return guarded(u"7070 ", u"Word:"_s + trimmed + u",Kind:"_s + QString::number(StoredNumber(kind)) + u","_s, 0, [&] {
+        const QString sql = kind == EntryKind::Word ? u"SELECT ID FROM WordPhone WHERE Word = ?"_s
                                       : u"SELECT ID FROM PhraseIndex WHERE Word = ?"_s;
         return QueryValue(connection(), sql, {trimmed}, 0).toInt();
     });
@@ -219,8 +218,8 @@ bool WordDb::hIsActiveWord(const QString& word) const {
     return QueryRows(connection(), u"SELECT ID FROM \"积极词汇\" WHERE Word = ?"_s, {word}).count() > 0;
 }
 
-void WordDb::WordUseCnt(const QString& senseIds, qint16 kind, qint16& useCount, qint16& difficulty) const {
-    guarded(u"7047 ", u"WordIDs:"_s + senseIds + u",Kind:"_s + QString::number(kind) + u","_s, [&] {
+void WordDb::WordUseCnt(const QString& senseIds, EntryKind kind, qint16& useCount, qint16& difficulty) const {
+    guarded(u"7047 ", u"WordIDs:"_s + senseIds + u",Kind:"_s + QString::number(StoredNumber(kind)) + u","_s, [&] {
         const QString sql = u"SELECT Cnt, Nandu FROM "_s + lookups::SensesTable(kind) + u" WHERE ID = ?"_s;
         for (const QString& piece : senseIds.split(u',')) {
             Records row = QueryRows(connection(), sql, {piece.trimmed().toInt()});
@@ -233,9 +232,9 @@ void WordDb::WordUseCnt(const QString& senseIds, qint16 kind, qint16& useCount, 
     });
 }
 
-float WordDb::hWordSuxidu(qint32 indexId, qint16 kind) const {
+float WordDb::hWordSuxidu(qint32 indexId, EntryKind kind) const {
     const QString context =
-        u"IndexID:"_s + QString::number(indexId) + u",Kind:"_s + QString::number(kind) + u","_s;
+        u"IndexID:"_s + QString::number(indexId) + u",Kind:"_s + QString::number(StoredNumber(kind)) + u","_s;
     return guarded(u"7046 ", context, 0.0f, [&] {
         const QString table = lookups::SensesTable(kind);
         QList<qint32> ids;
@@ -247,7 +246,7 @@ float WordDb::hWordSuxidu(qint32 indexId, qint16 kind) const {
             if (stored.isEmpty())
                 stored = rows[1].toString();
         }
-        const QString word = ids.isEmpty() ? QString() : DecodeEntryWord(ids.front(), kind, stored);
+        const QString word = ids.isEmpty() ? QString() : DecodeEntryWord(ids.front(), qint16(StoredNumber(kind)), stored);
         qint16 sum = 0;
         for (qint32 id : ids) {
             sum = addShort(
@@ -255,15 +254,15 @@ float WordDb::hWordSuxidu(qint32 indexId, qint16 kind) const {
                          .toLongLong());
         }
         double estimate = std::min<int>(sum, kMaxEstimateCount) / kCountPerFamiliarity;
-        if (kind == 1 && word.size() > kShortWordLength)
+        if (kind == EntryKind::Word && word.size() > kShortWordLength)
             estimate /= 1.0 + (word.size() - kShortWordLength) / kLettersPerStep;
         return static_cast<float>(std::min(estimate, kMaxEstimate));
     });
 }
 
-qint16 WordDb::hWordUseCnt(qint32 indexId, qint16 kind) const {
+qint16 WordDb::hWordUseCnt(qint32 indexId, EntryKind kind) const {
     const QString context =
-        u"IndexID:"_s + QString::number(indexId) + u",Kind:"_s + QString::number(kind) + u","_s;
+        u"IndexID:"_s + QString::number(indexId) + u",Kind:"_s + QString::number(StoredNumber(kind)) + u","_s;
     return guarded(u"7046 ", context, qint16(0), [&] {
         return static_cast<qint16>(
             QueryValue(connection(),
@@ -287,7 +286,7 @@ void WordDb::GetYuxiWordInfo(const QSqlDatabase& records, qint32 titleId, const 
         YuxiWordInfo read;
         read.ID = row[0].toInt();
         read.ItemID = row[1].toInt();
-        read.Kind = static_cast<qint16>(row[2].toInt());
+        read.Kind = EntryKindFromStored(row[2].toInt()).value_or(EntryKind::Word);
         read.WordIDs = row[3].toString();
         read.IndexID = row[4].toInt();
         read.Del = row[5].toBool();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "vocabulary.h"
+
+#include <optional>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -45,24 +48,24 @@ public:
     void GetWordAndItemCnt(const QString& bookName, qint32& wordCount, qint32& itemCount) const;
     // The index ID of a headword (kind 1 word, 2 phrase, 0 chosen by a blank in the word); 0 when
     // it is not a headword or on a failure (reported, 7070).
-    qint32 hIndexID(const QString& word, qint16 kind) const;
+    qint32 hIndexID(const QString& word, std::optional<EntryKind> kind = std::nullopt) const;
     // True when `word` belongs to the active vocabulary.
     bool hIsActiveWord(const QString& word) const;
     // Adds up the frequency counts of the senses `senseIds` (comma-separated) of kind `kind` into
     // `useCount`; a difficulty of 0 is replaced by the difficulty of the first sense that has one.
     // Missing senses are skipped. Failures are reported (7047) and leave what was set so far.
-    void WordUseCnt(const QString& senseIds, qint16 kind, qint16& useCount, qint16& difficulty) const;
+    void WordUseCnt(const QString& senseIds, EntryKind kind, qint16& useCount, qint16& difficulty) const;
     // The familiarity (0 to 4.9) a new headword starts with, estimated from the counts of its senses
     // and, for a single word, its length; 0 on a failure (reported, 7046).
-    float hWordSuxidu(qint32 indexId, qint16 kind) const;
+    float hWordSuxidu(qint32 indexId, EntryKind kind) const;
     // The number of senses of a headword; 0 on a failure (reported, 7046).
-    qint16 hWordUseCnt(qint32 indexId, qint16 kind) const;
+    qint16 hWordUseCnt(qint32 indexId, EntryKind kind) const;
 
     // One row of the user's copy of a book, as preview reads it.
     struct YuxiWordInfo {
         qint32 ID = 0;
         qint32 ItemID = 0;
-        qint16 Kind = 0; // ZL: 1 word, 2 phrase
+        EntryKind Kind = EntryKind::Word; // ZL
         QString WordIDs;
         qint32 IndexID = 0;
         bool Del = false; // SC

@@ -7,15 +7,14 @@
 #include "recordhelpers_p.h"
 #include "recordsschema.h"
 #include "sql.h"
+#include "vocabulary.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kMeaningItem = 1;
-constexpr int kSpellingItem = 2;
-constexpr int kDictationItem = 3;
-constexpr int kAllItems = 0;
+// Preview, which asks no single item, works on all three items of an entry.
+constexpr LearningItem kAllItems = LearningItem::None;
 constexpr int kFamiliarityDecimals = 3;
 
 QString Notebook() {
@@ -34,9 +33,9 @@ QString Flag(bool value) {
 } // namespace
 
 void SetSuxidu(RecDB& rec, int bookID, const QString& bookName, qint32 titleID, qint32 itemID, qint32 indexID,
-               int kind, float suxidu, int learnItem) {
+               EntryKind kind, float suxidu, LearningItem learnItem) {
     const QString context = u":BookID:"_s + QString::number(bookID) + u",ItemID:"_s +
-                            QString::number(itemID) + u",Kind:"_s + QString::number(kind) + u",Suxidu:"_s +
+                            QString::number(itemID) + u",Kind:"_s + QString::number(StoredNumber(kind)) + u",Suxidu:"_s +
                             NumberText(suxidu);
     guarded(u"6025 ", context, [&] {
         const QSqlDatabase db = rec.records();
@@ -44,59 +43,59 @@ void SetSuxidu(RecDB& rec, int bookID, const QString& bookName, qint32 titleID, 
         Transaction transaction(db);
         if (bookID == 0)
             Execute(db, u"UPDATE "_s + Notebook() + u" SET Suxi = ? WHERE NoteTitleID = ?"_s, {s, titleID});
-        if (learnItem == kSpellingItem || learnItem == kDictationItem) {
+        if (learnItem == LearningItem::Spelling || learnItem == LearningItem::Dictation) {
             Execute(db,
                     u"UPDATE "_s + LearnRecTable(learnItem) + u" SET Suxi = ? WHERE PXBH = ? AND ZL = ?"_s,
-                    {s, indexID, kind});
+                    {s, indexID, StoredNumber(kind)});
         } else {
             if (bookID > 0)
                 Execute(db,
                         u"UPDATE "_s + CheckedBookTable(rec, bookName) +
                             u" SET Suxi = ? WHERE ItemID = ? AND ZL = ?"_s,
-                        {s, itemID, kind});
-            Execute(db, u"UPDATE MeanRec SET Suxi = ? WHERE ItemID = ? AND ZL = ?"_s, {s, itemID, kind});
+                        {s, itemID, StoredNumber(kind)});
+            Execute(db, u"UPDATE MeanRec SET Suxi = ? WHERE ItemID = ? AND ZL = ?"_s, {s, itemID, StoredNumber(kind)});
         }
         transaction.commit();
     });
 }
 
 void SetDelWord(RecDB& rec, int bookID, const QString& bookName, qint32 itemID, qint32 wordID, qint32 indexID,
-                int wordKind, bool delState, int learnItem) {
+                EntryKind wordKind, bool delState, LearningItem learnItem) {
     const QString context = u"BookID:"_s + QString::number(bookID) + u",ItemID:"_s + QString::number(itemID) +
-                            u",WordKind:"_s + QString::number(wordKind) + u",Del:"_s + Flag(delState);
+                            u",WordKind:"_s + QString::number(StoredNumber(wordKind)) + u",Del:"_s + Flag(delState);
     guarded(u"6120 ", context, [&] {
         const QSqlDatabase db = rec.records();
         const int f = delState ? 1 : 0;
         Transaction transaction(db);
         if (bookID == 0)
             Execute(db, u"UPDATE "_s + Notebook() + u" SET Sc = ? WHERE WordID = ? AND Kind = ?"_s,
-                    {f, wordID, wordKind});
-        if (learnItem == kMeaningItem || learnItem == kAllItems) {
+                    {f, wordID, StoredNumber(wordKind)});
+        if (learnItem == LearningItem::Meaning || learnItem == kAllItems) {
             if (bookID > 0) {
                 Execute(db,
                         u"UPDATE "_s + CheckedBookTable(rec, bookName) +
                             u" SET Sc = ? WHERE ItemID = ? AND ZL = ?"_s,
-                        {f, itemID, wordKind});
+                        {f, itemID, StoredNumber(wordKind)});
                 Execute(db, u"UPDATE MeanRec SET Sc = ? WHERE ItemID = ? AND ZL = ?"_s,
-                        {f, itemID, wordKind});
+                        {f, itemID, StoredNumber(wordKind)});
             } else {
                 // A notebook entry has no book copy and no item number: its record is found by its word.
                 Execute(db, u"UPDATE MeanRec SET Sc = ? WHERE WordIDs = ? AND ZL = ?"_s,
-                        {f, EnclosedIDs(QString::number(wordID)), wordKind});
+                        {f, EnclosedIDs(QString::number(wordID)), StoredNumber(wordKind)});
             }
         }
-        if (learnItem == kSpellingItem || learnItem == kAllItems)
-            Execute(db, u"UPDATE WordRec SET Sc = ? WHERE PXBH = ? AND ZL = ?"_s, {f, indexID, wordKind});
-        if (learnItem == kDictationItem || learnItem == kAllItems)
-            Execute(db, u"UPDATE DictRec SET Sc = ? WHERE PXBH = ? AND ZL = ?"_s, {f, indexID, wordKind});
+        if (learnItem == LearningItem::Spelling || learnItem == kAllItems)
+            Execute(db, u"UPDATE WordRec SET Sc = ? WHERE PXBH = ? AND ZL = ?"_s, {f, indexID, StoredNumber(wordKind)});
+        if (learnItem == LearningItem::Dictation || learnItem == kAllItems)
+            Execute(db, u"UPDATE DictRec SET Sc = ? WHERE PXBH = ? AND ZL = ?"_s, {f, indexID, StoredNumber(wordKind)});
         transaction.commit();
     });
 }
 
-void SetDelWord1(RecDB& rec, int bookID, const QString& bookName, int learnKind, int wordKind, qint32 itemID,
+void SetDelWord1(RecDB& rec, int bookID, const QString& bookName, LearningItem learnKind, EntryKind wordKind, qint32 itemID,
                  const QString& wordIDs, qint32 indexID) {
     const QString context = u"BookID:"_s + QString::number(bookID) + u",LearnKind:"_s +
-                            QString::number(learnKind) + u",ItemId: "_s + QString::number(itemID) +
+                            QString::number(StoredNumber(learnKind)) + u",ItemId: "_s + QString::number(itemID) +
                             u",WordID: '"_s + wordIDs + u"'"_s;
     guarded(u"6115 ", context, [&] {
         const QSqlDatabase db = rec.records();
@@ -105,68 +104,68 @@ void SetDelWord1(RecDB& rec, int bookID, const QString& bookName, int learnKind,
             bookTable = CheckedBookTable(rec, bookName);
         {
             Transaction transaction(db);
-            if (learnKind == kMeaningItem) {
+            if (learnKind == LearningItem::Meaning) {
                 if (bookID >= 1)
                     Execute(db, u"UPDATE MeanRec SET Sc = 1 WHERE ItemID = ? AND ZL = ?"_s,
-                            {itemID, wordKind});
+                            {itemID, StoredNumber(wordKind)});
                 else
                     Execute(db, u"UPDATE MeanRec SET Sc = 1 WHERE WordIDs = ? AND ZL = ?"_s,
-                            {EnclosedIDs(wordIDs), wordKind});
+                            {EnclosedIDs(wordIDs), StoredNumber(wordKind)});
             } else {
                 Execute(db,
                         u"UPDATE "_s + LearnRecTable(learnKind) + u" SET Sc = 1 WHERE PXBH = ? AND ZL = ?"_s,
-                        {indexID, wordKind});
+                        {indexID, StoredNumber(wordKind)});
             }
             if (bookID == 0)
                 Execute(db, u"UPDATE "_s + Notebook() + u" SET Sc = 1 WHERE WordID = ? AND Kind = ?"_s,
-                        {wordIDs, wordKind});
+                        {wordIDs, StoredNumber(wordKind)});
             else if (bookID >= 1)
                 Execute(db, u"DELETE FROM "_s + bookTable + u" WHERE ItemID = ? AND ZL = ?"_s,
-                        {itemID, wordKind});
+                        {itemID, StoredNumber(wordKind)});
             transaction.commit();
         }
         // The entry leaves the book of the word database too, so that no user meets it again.
         if (bookID >= 1)
             Execute(rec.wordDb(), u"DELETE FROM "_s + bookTable + u" WHERE ItemID = ? AND ZL = ?"_s,
-                    {itemID, wordKind});
+                    {itemID, StoredNumber(wordKind)});
     });
 }
 
-void SetDelWord2(RecDB& rec, int learnKind, int kind, qint32 wordID, qint32 itemID, int bookID,
+void SetDelWord2(RecDB& rec, LearningItem learnKind, EntryKind kind, qint32 wordID, qint32 itemID, int bookID,
                  const QString& bookName, qint32 indexID) {
     guarded(u"6117 ",
-            u"LearnKind:"_s + QString::number(learnKind) + u",IndexID: "_s + QString::number(indexID), [&] {
+            u"LearnKind:"_s + QString::number(StoredNumber(learnKind)) + u",IndexID: "_s + QString::number(indexID), [&] {
                 const QSqlDatabase db = rec.records();
                 Transaction transaction(db);
-                if (learnKind == kSpellingItem || learnKind == kDictationItem) {
+                if (learnKind == LearningItem::Spelling || learnKind == LearningItem::Dictation) {
                     Execute(db,
                             u"UPDATE "_s + LearnRecTable(learnKind) +
                                 u" SET Sc = 1 WHERE PXBH = ? AND ZL = ?"_s,
-                            {indexID, kind});
+                            {indexID, StoredNumber(kind)});
                 } else if (bookID >= 1) {
                     Execute(db,
                             u"UPDATE "_s + CheckedBookTable(rec, bookName) +
                                 u" SET Sc = 1 WHERE ItemID = ? AND ZL = ?"_s,
-                            {itemID, kind});
-                    Execute(db, u"UPDATE MeanRec SET Sc = 1 WHERE ItemID = ? AND ZL = ?"_s, {itemID, kind});
+                            {itemID, StoredNumber(kind)});
+                    Execute(db, u"UPDATE MeanRec SET Sc = 1 WHERE ItemID = ? AND ZL = ?"_s, {itemID, StoredNumber(kind)});
                 } else {
                     Execute(db, u"UPDATE "_s + Notebook() + u" SET Sc = 1 WHERE WordID = ? AND Kind = ?"_s,
-                            {wordID, kind});
+                            {wordID, StoredNumber(kind)});
                     Execute(db, u"UPDATE MeanRec SET Sc = 1 WHERE WordIDs = ? AND ZL = ?"_s,
-                            {EnclosedIDs(QString::number(wordID)), kind});
+                            {EnclosedIDs(QString::number(wordID)), StoredNumber(kind)});
                 }
                 transaction.commit();
             });
 }
 
-bool hIsRepeat(RecDB& rec, int learnKind, qint32 indexID, qint32 itemID, int kind, int bookID,
+bool hIsRepeat(RecDB& rec, LearningItem learnKind, qint32 indexID, qint32 itemID, EntryKind kind, int bookID,
                const QString& wordIDs) {
-    const QString context = u"LearnKind:"_s + QString::number(learnKind) + u",IndexID:"_s +
+    const QString context = u"LearnKind:"_s + QString::number(StoredNumber(learnKind)) + u",IndexID:"_s +
                             QString::number(indexID) + u",ItemID:"_s + QString::number(itemID) + u",Kind:"_s +
-                            QString::number(kind);
+                            QString::number(StoredNumber(kind));
     return guarded(u"6105 ", context, false, [&] {
         QVariant count;
-        if (learnKind == kSpellingItem || learnKind == kDictationItem)
+        if (learnKind == LearningItem::Spelling || learnKind == LearningItem::Dictation)
             count = QueryValue(rec.records(),
                                u"SELECT count(*) FROM "_s + LearnRecTable(learnKind) +
                                    u" WHERE PXBH = ? AND (BookID = ? OR BookID = 0)"_s,
@@ -174,7 +173,7 @@ bool hIsRepeat(RecDB& rec, int learnKind, qint32 indexID, qint32 itemID, int kin
         else
             count = QueryValue(rec.records(),
                                u"SELECT count(*) FROM MeanRec WHERE (ItemID = ? OR WordIDs = ?) AND ZL = ?"_s,
-                               {itemID, EnclosedIDs(wordIDs), kind}, 0);
+                               {itemID, EnclosedIDs(wordIDs), StoredNumber(kind)}, 0);
         return count.toInt() > 0;
     });
 }

@@ -1,18 +1,20 @@
 #include "learnrectable.h"
 
 #include "failure.h"
+#include "vocabulary.h"
 
 using namespace Qt::StringLiterals;
 
-QString LearnRecTable(int learnItem) {
+QString LearnRecTable(LearningItem learnItem) {
     switch (learnItem) {
-    case 1:
+    case LearningItem::Meaning:
         return u"MeanRec"_s;
-    case 2:
+    case LearningItem::Spelling:
         return u"WordRec"_s;
-    case 3:
+    case LearningItem::Dictation:
         return u"DictRec"_s;
-    default:
-        throw Failure(u"学习项目只能是 1、2 或 3：%1"_s.arg(learnItem));
+    case LearningItem::None:
+        break;
     }
+    throw Failure(u"学习项目只能是 1、2 或 3：%1"_s.arg(StoredNumber(learnItem)));
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "vocabulary.h"
+
 #include <QString>
 
 // The learning-record table of a learning item: 1 MeanRec (meaning), 2 WordRec (spelling),
 // 3 DictRec (dictation). Throws Failure for any other item.
-QString LearnRecTable(int learnItem);
+QString LearnRecTable(LearningItem learnItem);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vocabulary.h"
+
 #include <memory>
 #include <QSqlDatabase>
 #include <QString>
@@ -104,7 +106,7 @@ public:
     void SaveFinger(const QString& userName, float fingerGrade);
     // Items of learning item 1 (MeanRec), 2 (WordRec) or 3 (DictRec) answered at least once or
     // deleted.
-    int GetLearnedCnt(int learnItem);
+    int GetLearnedCnt(LearningItem learnItem);
     // Book entries ever taken into learning (MeanRec rows with BookID > 0).
     int GetYuxiCnt();
 

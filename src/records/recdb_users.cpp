@@ -10,6 +10,7 @@
 #include "reporter.h"
 #include "sql.h"
 #include "username.h"
+#include "vocabulary.h"
 
 #include <cmath>
 
@@ -215,8 +216,8 @@ void RecDB::SaveFinger(const QString& userName, float fingerGrade) {
     });
 }
 
-int RecDB::GetLearnedCnt(int learnItem) {
-    return guarded(u"6055 ", u"LearnItem:"_s + QString::number(learnItem), 0, [&] {
+int RecDB::GetLearnedCnt(LearningItem learnItem) {
+    return guarded(u"6055 ", u"LearnItem:"_s + QString::number(StoredNumber(learnItem)), 0, [&] {
         return QueryValue(records(),
                           u"SELECT count(*) FROM "_s + LearnRecTable(learnItem) +
                               u" WHERE Cs > 0 OR Sc <> 0"_s,

@@ -21,7 +21,6 @@ constexpr qint64 kLastCountedAnswer = 8888;
 // Decimals kept by the score and familiarity columns (Numeric(5,3)) and by cds (Numeric(8,2)).
 constexpr int kScoreDecimals = 3;
 constexpr int kScoreSumDecimals = 2;
-constexpr int kMeaningItem = 1;
 constexpr QStringView kAnswersOfDay = u"Gesu";
 
 double RoundedTo(double value, int decimals) {
@@ -51,7 +50,7 @@ void UpdateRecord(const QSqlDatabase& db, const SavedResult& r) {
                         StoredDecimal(r.Pjf, kScoreDecimals),
                         r.Pjg};
     // A meaning record also names the example sentence it was asked with.
-    if (r.LearnKind == kMeaningItem) {
+    if (r.LearnKind == LearningItem::Meaning) {
         sql += u", Stage = 1, LastJZBH = ?, LastJZZL = ?"_s;
         values << r.SentID << r.SentKind;
     }
@@ -66,12 +65,12 @@ void UpdateBookFamiliarity(const RecDB& rec, const QSqlDatabase& db, const Saved
         Execute(db,
                 u"UPDATE "_s + QuoteIdentifier(kSentenceNotebook.toString()) +
                     u" SET Suxi = ? WHERE WordID = ? AND Kind = ?"_s,
-                {suxi, r.WordID, r.Kind});
+                {suxi, r.WordID, StoredNumber(r.Kind)});
     else
         Execute(db,
                 u"UPDATE "_s + CheckedBookTable(rec, r.BookName) +
                     u" SET Suxi = ? WHERE ItemID = ? AND ZL = ?"_s,
-                {suxi, r.ItemID, r.Kind});
+                {suxi, r.ItemID, StoredNumber(r.Kind)});
 }
 
 void CountAnswerOfUser(const QSqlDatabase& db, const QString& userName, const SavedResult& r) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vocabulary.h"
+
 #include <optional>
 #include <QDateTime>
 #include <QString>
@@ -9,13 +11,13 @@ class RecDB;
 // What one finished item writes: where it lives, what the group did with it, and the new history
 // the interval model gave it.
 struct SavedResult {
-    int LearnKind = 0; // 1 meaning (MeanRec), 2 spelling (WordRec), 3 dictation (DictRec)
+    LearningItem LearnKind = LearningItem::Meaning;
     qint32 RecID = 0;
     int BookID = 0; // 0: an entry of the sentence notebook
     QString BookName;
     qint32 ItemID = 0;
     qint32 WordID = 0;
-    int Kind = 0;      // 1 word, 2 phrase
+    EntryKind Kind = EntryKind::Word;
     qint32 SentID = 0; // the example sentence shown with a meaning question
     int SentKind = 0;
     int Errors = 0;      // wrong answers in this group

@@ -9,6 +9,7 @@
 #include "recordhelpers_p.h"
 #include "roundwhole.h"
 #include "sql.h"
+#include "vocabulary.h"
 
 #include <algorithm>
 #include <array>
@@ -141,13 +142,13 @@ void GetReviewCnt(RecDB& rec, int bookID, ReviewCounts& counts) {
     });
 }
 
-int hReviewMeanCnt(RecDB& rec, int bookID, int kind) {
+int hReviewMeanCnt(RecDB& rec, int bookID, EntryKind kind) {
     return guarded(u"6073 ", u"BookID:"_s + QString::number(bookID), 0, [&] {
         return CountForBook(
             rec.records(),
             u"SELECT count(*) FROM MeanRec WHERE Riqi2 <= ? AND (Suxi > 0 OR Cs > 0) AND Hg = 0"
             u" AND Sc = 0 AND ZL = ?"_s,
-            bookID, {Now(), kind});
+            bookID, {Now(), StoredNumber(kind)});
     });
 }
 

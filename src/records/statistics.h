@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vocabulary.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -31,7 +33,7 @@ void GetLearnedSum(RecDB& rec, int bookID, LearnedSums& sums);
 // Fills `counts` for the book; on a failure (reported, 6078) the counts computed so far stay.
 void GetReviewCnt(RecDB& rec, int bookID, ReviewCounts& counts);
 // Meaning items of kind 1 (words) or 2 (phrases) of the book due now; 0 on a failure (6073).
-int hReviewMeanCnt(RecDB& rec, int bookID, int kind);
+int hReviewMeanCnt(RecDB& rec, int bookID, EntryKind kind);
 // The largest count of items met so far in any of the three learning items; 0 on a failure (6070).
 int hLearnedCnt(RecDB& rec);
 

@@ -2,7 +2,7 @@
 
 #include "failure.h"
 #include "fonts.h"
-#include "formstate.h"
+#include "vocabulary.h"
 #include "shellcolours.h"
 
 #include <QDir>
@@ -41,7 +41,7 @@ QString ReadTextLines(const QString& path) {
 }
 
 AboutPanel::AboutPanel(PictureStore& pictures, QWidget* parent)
-    : ScreenPanel(FormStates::About, u"Aboutback.jpg"_s, pictures, parent)
+    : ScreenPanel(ScreenState::About, u"Aboutback.jpg"_s, pictures, parent)
     , m_feature(new QTextEdit(this)) {
     m_feature->setGeometry(kFeatureBox);
     m_feature->setReadOnly(true);

@@ -3,11 +3,11 @@
 #include "answercheck.h"
 #include "answerstate.h"
 #include "clock.h"
-#include "formstate.h"
+#include "vocabulary.h"
 #include "groupdriver.h"
 #include "guarded.h"
 #include "hintrules.h"
-#include "learning.h"
+#include "vocabulary.h"
 #include "learningdata.h"
 #include "learninghost.h"
 #include "learningrules.h"
@@ -71,7 +71,7 @@ AnswerInput::AnswerInput(LearningHost& host, LearningData& data, LearningView& v
     , m_driver(driver) {}
 
 bool AnswerInput::hasQuestion() const {
-    return m_host.currentAsk() != nullptr && m_host.mainState().FormState == FormStates::Learn;
+    return m_host.currentAsk() != nullptr && m_host.mainState().FormState == ScreenState::Learn;
 }
 
 int AnswerInput::learnItem() const {
@@ -121,19 +121,19 @@ void AnswerInput::keyPress(Key key, const QString& text) {
                 m_data.SetOptValue(u"EnterAdjs"_s, QString::number(enterAdjs + 1));
             AcceptTypedWord();
             m_view.clearKeyLine();
-            ask->StartKey = float(SecondsSinceMidnight());
+            ask->StartKey = SecondsSinceMidnight();
             return;
         }
 
         m_view.hideMark();
         ++ask->KeyCnt;
-        if (backspace && !(learnItem() == kLearnItemMeaning && ask->GoNext))
+        if (backspace && !(learnItem() == LearningItem::Meaning && ask->GoNext))
             ask->GoNext = false;
-        if (!blank && ask->Jumped && learnItem() != kLearnItemMeaning) {
+        if (!blank && ask->Jumped && learnItem() != LearningItem::Meaning) {
             ask->Jumped = false;
             ask->GoNext = false;
         }
-        const double now = SecondsSinceMidnight();
+        const float now = SecondsSinceMidnight();
         if (ask->StartFind > 0.0f) {
             ask->FindTime += std::min(ElapsedSeconds(now, ask->StartFind), kFindTimeLimit);
             ask->StartFind = 0.0f;
@@ -199,7 +199,7 @@ void AnswerInput::textChanged() {
         CheckAnswer();
         const int item = learnItem();
         if (ask->IsRight != 0) {
-            if (!(item == kLearnItemDictation && !m_answer.TypedAnswers.isEmpty()))
+            if (!(item == LearningItem::Dictation && !m_answer.TypedAnswers.isEmpty()))
                 CompleteAnswer();
             ShowAnswerFeedback();
             QString longInitials;
@@ -213,13 +213,13 @@ void AnswerInput::textChanged() {
                 const QString text = u"对于字数较多的词义，只输入首尾两个字的拼音即可！"_s;
                 m_view.showHintAt(kLongMeaningHintPos, text);
                 m_view.ShowUseHint(text);
-            } else if (item == kLearnItemSpelling) {
+            } else if (item == LearningItem::Spelling) {
                 const QString text = m_answer.lastKeyBlank()
                                          ? u"操作提示：按回车键学习下一个。"_s
                                          : u"操作提示：按回车键学习下一个，不熟悉的单词可输入多遍。"_s;
                 m_view.ShowHint(HintKinds::NextWords, text);
                 m_view.ShowUseHint(text);
-            } else if (item == kLearnItemDictation) {
+            } else if (item == LearningItem::Dictation) {
                 const QString text = u"操作提示：按回车键听写下一个单词。"_s;
                 m_view.ShowHint(HintKinds::NextDicts, text);
                 m_view.ShowUseHint(text);
@@ -227,12 +227,12 @@ void AnswerInput::textChanged() {
         } else {
             ShowTypedJudgement();
         }
-        if (item == kLearnItemDictation && !m_answer.TypedAnswers.isEmpty() &&
+        if (item == LearningItem::Dictation && !m_answer.TypedAnswers.isEmpty() &&
             !m_view.answerText().isEmpty() && DictationHasWordAndMeaning(m_answer.TypedAnswers))
             ask->GoNext = true;
         if (ask->GoNext)
             repaintReviewButtons();
-        if (item == kLearnItemSpelling && ask->IsRight != 0 && m_host.theUser().OpenSpeak &&
+        if (item == LearningItem::Spelling && ask->IsRight != 0 && m_host.theUser().OpenSpeak &&
             !ask->VoiceFile.isEmpty()) {
             m_driver.wait(kSpeakAfterRight);
             if (m_host.currentAsk() == ask && !m_host.exited())
@@ -260,7 +260,7 @@ void AnswerInput::keyRelease(Key key) {
 
         const int item = learnItem();
         const QString typed = m_view.answerText();
-        if ((item == kLearnItemSpelling || item == kLearnItemDictation) && typed.size() >= ask->Word.size() &&
+        if ((item == LearningItem::Spelling || item == LearningItem::Dictation) && typed.size() >= ask->Word.size() &&
             ask->Kind == 1 && typed != ask->Word && typed.size() > kLongWrongTyping && ask->IsRight == 0)
             m_view.ShowHint(HintKinds::EraseAlls, u"提示：输入错误时，可按逗号键“,”一次性删除所有字符。"_s);
 
@@ -268,7 +268,7 @@ void AnswerInput::keyRelease(Key key) {
         case Key::PageUp:
             // The learner overrules a wrong verdict.
             if (ask->Mistaken) {
-                if (item == kLearnItemSpelling || item == kLearnItemDictation)
+                if (item == LearningItem::Spelling || item == LearningItem::Dictation)
                     m_view.setAnswerText(ask->Word);
                 ask->InGrip = 0.0f;
                 ask->Jindu = 1.0f;
@@ -276,7 +276,7 @@ void AnswerInput::keyRelease(Key key) {
                 ask->Mistaken = false;
                 ask->Errors = std::max(ask->Errors - 1, 0);
                 if (ask->StartKey == 0.0f)
-                    ask->StartKey = float(SecondsSinceMidnight());
+                    ask->StartKey = SecondsSinceMidnight();
                 ShowMark();
             }
             break;
@@ -321,9 +321,9 @@ void AnswerInput::enter() {
     guarded(u"1040", QString(), [&] {
         const MainState& state = m_host.mainState();
         // During a meaning pass (the last learning way was meaning recall) Enter does nothing.
-        if (state.LearnItem == kLearnItemMeaning && state.LearnWay == kLearnWayMeaning)
+        if (state.LearnItem == LearningItem::Meaning && state.LearnWay == LearningWay::Meaning)
             return;
-        if (state.FormState != FormStates::Learn || state.LearnWay == kLearnWayPreview)
+        if (state.FormState != ScreenState::Learn || state.LearnWay == LearningWay::Preview)
             return;
         if (m_driver.groupEnded()) {
             m_driver.continueAfterSummary();
@@ -336,7 +336,7 @@ void AnswerInput::enter() {
         const Job::AskPtr ask = m_host.currentAsk();
         const int item = learnItem();
 
-        if (item == kLearnItemDictation && !ask->GoNext && !m_answer.JudgedText.isEmpty() &&
+        if (item == LearningItem::Dictation && !ask->GoNext && !m_answer.JudgedText.isEmpty() &&
             (EndsOutsideAscii(m_answer.JudgedText) || m_answer.JudgedText.trimmed() == ask->Word))
             AcceptTypedWord();
         m_view.hideHint();
@@ -347,7 +347,7 @@ void AnswerInput::enter() {
             CheckAnswer();
             CompleteAnswer();
             ShowAnswerFeedback();
-            if (item != kLearnItemMeaning && ask->IsRight == 0) {
+            if (item != LearningItem::Meaning && ask->IsRight == 0) {
                 m_view.ShowAnswerWord(*ask, item);
                 CompareTyped();
                 m_view.ShowHint(HintKinds::MultTimes,
@@ -367,7 +367,7 @@ void AnswerInput::choiceReleased(int choice, Button button, int pointerX) {
         if (!hasQuestion())
             return;
         const Job::AskPtr ask = m_host.currentAsk();
-        const double now = SecondsSinceMidnight();
+        const float now = SecondsSinceMidnight();
         if (button == Button::Right) {
             // Right-click on a choice goes on, but not by the click that chose it.
             if (!ask->GoNext || ElapsedSeconds(now, m_answer.LastChoiceTime) < kRightClickGuard)
@@ -501,11 +501,11 @@ void AnswerInput::CheckAnswer() {
         ask->IsRight = 0;
         const int item = learnItem();
         const QString answer = m_view.answerText();
-        if ((item == kLearnItemSpelling || item == kLearnItemDictation) && answer.isEmpty())
+        if ((item == LearningItem::Spelling || item == LearningItem::Dictation) && answer.isEmpty())
             return; // nothing typed: not judged
         const SameWordLookup sameWord = m_data.sameWord();
         bool right = false;
-        if (item == kLearnItemSpelling) {
+        if (item == LearningItem::Spelling) {
             if (answer.trimmed().isEmpty() && m_answer.lastKeyBlank() && m_answer.TypedAnswers.isEmpty()) {
                 // A blank on an untouched question means "known".
                 m_answer.JudgedText = ask->Word;
@@ -521,7 +521,7 @@ void AnswerInput::CheckAnswer() {
                 if (right && answer.trimmed().isEmpty() && !m_answer.TypedAnswers.isEmpty())
                     right = false;
             }
-        } else if (item == kLearnItemDictation) {
+        } else if (item == LearningItem::Dictation) {
             if (!(answer == u" "_s && m_answer.lastKeyBlank())) {
                 m_answer.JudgedText = ask->Kind == 1 ? answer.trimmed() : hPhrase(*ask, answer);
                 right = hIsRightPhrase(*ask, m_answer.JudgedText, sameWord);
@@ -538,7 +538,7 @@ void AnswerInput::CheckAnswer() {
             right = m_answer.Chosen == 1 || m_answer.Chosen == 3; // 知道, 有印象
         }
         ask->IsRight = right ? -1 : 0;
-        if (!right && !(item == kLearnItemMeaning && ask->GoNext))
+        if (!right && !(item == LearningItem::Meaning && ask->GoNext))
             ask->GoNext = false;
     });
 }
@@ -551,10 +551,10 @@ void AnswerInput::CompleteAnswer() {
         const MainState& state = m_host.mainState();
         const User& user = m_host.theUser();
         const int item = learnItem();
-        ask->EndT = float(SecondsSinceMidnight());
+        ask->EndT = SecondsSinceMidnight();
         ask->GoNext = true;
         if (ask->IsRight != 0) {
-            if (item == kLearnItemMeaning && ask->Mistaken) {
+            if (item == LearningItem::Meaning && ask->Mistaken) {
                 ask->Mistaken = false;
                 ask->Errors = std::max(ask->Errors - 1, 0);
             }
@@ -566,7 +566,7 @@ void AnswerInput::CompleteAnswer() {
         context.LearnItem = item;
         context.LearnWay = state.LearnWay;
         context.SentenceFigure =
-            item == kLearnItemMeaning ? m_data.hSentLength(ask->SentID, ask->SentKind) : 0.0f;
+            item == LearningItem::Meaning ? m_data.hSentLength(ask->SentID, ask->SentKind) : 0.0f;
         context.ClickDistance = float(std::abs(m_answer.OptAnsX - m_answer.LastClickX));
         LearnerFigures learner;
         learner.SpellLevel = user.SpellLevel;
@@ -575,7 +575,7 @@ void AnswerInput::CompleteAnswer() {
         CalKeyTime(*ask, m_answer.TypedAnswers + u" "_s + m_view.answerText(), ask->CnMean, m_answer.MeanText,
                    m_answer.Chosen, context, learner);
         int press = 0;
-        if (item == kLearnItemMeaning && state.LearnWay == kLearnWayMeaning)
+        if (item == LearningItem::Meaning && state.LearnWay == LearningWay::Meaning)
             press = m_answer.Chosen == 1 ? 2 : (m_answer.Chosen == 3 ? 3 : 0);
         CalInGrip(*ask, QString(), item, press);
         CalJindu(*ask, item);
@@ -595,7 +595,7 @@ void AnswerInput::AcceptTypedWord() {
         }
         m_view.drawTypedAnswers(m_answer.TypedAnswers);
         const int item = learnItem();
-        if ((item == kLearnItemSpelling || item == kLearnItemDictation) && m_answer.lastKeyBlank())
+        if ((item == LearningItem::Spelling || item == LearningItem::Dictation) && m_answer.lastKeyBlank())
             m_answer.PendingSpaceClear = true;
     });
 }
@@ -606,7 +606,7 @@ void AnswerInput::ShowAnswerFeedback() {
         if (!ask)
             return;
         const int item = learnItem();
-        if (item == kLearnItemMeaning)
+        if (item == LearningItem::Meaning)
             m_view.ShowMeaningAnswer(*ask);
         else
             ShowTypedJudgement();
@@ -614,13 +614,13 @@ void AnswerInput::ShowAnswerFeedback() {
             repaintReviewButtons();
         if (ShowMark()) {
             ShowMoreInfo();
-            if (item == kLearnItemDictation && ask->IsRight != 0)
+            if (item == LearningItem::Dictation && ask->IsRight != 0)
                 m_view.showSentenceTranslation(ask->CnSent);
-            if (item != kLearnItemMeaning && ask->IsRight != 0)
+            if (item != LearningItem::Meaning && ask->IsRight != 0)
                 m_view.ShowAnswerWord(*ask, item);
         }
         // A dictation question shows its example once the answer is complete.
-        if (item == kLearnItemDictation && ask->GoNext)
+        if (item == LearningItem::Dictation && ask->GoNext)
             m_view.drawExampleLine(*ask);
     });
 }
@@ -632,9 +632,9 @@ void AnswerInput::ShowTypedJudgement() {
             return;
         const int item = learnItem();
         const QString& judged = m_answer.JudgedText;
-        if (item == kLearnItemSpelling) {
+        if (item == LearningItem::Spelling) {
             m_view.DrawKeyWord(*ask, judged, QString(), false, m_host.mainState().LearnWay);
-        } else if (item == kLearnItemDictation && m_answer.MeanText.isEmpty()) {
+        } else if (item == LearningItem::Dictation && m_answer.MeanText.isEmpty()) {
             if (ask->Kind == 1 && judged.size() > 1 && ask->Word.size() > 1 &&
                 judged.left(2) == ask->Word.left(2))
                 m_view.DrawKeyWord(*ask, judged, QString(), false, m_host.mainState().LearnWay);
@@ -665,7 +665,7 @@ void AnswerInput::ShowMoreInfo() {
         MoreInfo info;
         m_data.GetFirstSent(ask->WordIDs, ask->Kind, info.firstEnSent, info.firstCnSent);
         info.etymonMean = ask->EtymonMean;
-        if (learnItem() != kLearnItemDictation && ask->BookID > 0) {
+        if (learnItem() != LearningItem::Dictation && ask->BookID > 0) {
             info.otherMeanings = m_data.hMoreMean(ask->BookName, ask->ItemID, ask->IndexID, ask->Kind);
             constexpr qint32 kEarlyTitle = 50;
             constexpr int kFewEntries = 50;
@@ -698,7 +698,7 @@ void AnswerInput::DeleteItem(const QString& meaningText) {
     m_data.SetDelWord2(*ask, item);
     ask->Del = true;
     m_view.refreshStatusLine();
-    m_driver.deletedText() = item == kLearnItemMeaning ? ask->Word + meaningText + ask->CnMean : ask->Word;
+    m_driver.deletedText() = item == LearningItem::Meaning ? ask->Word + meaningText + ask->CnMean : ask->Word;
     if (!job->Lists.isEmpty())
         job->Lists.removeAt(1);
     m_driver.NextAsk();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vocabulary.h"
+
 #include <functional>
 #include <QString>
 
@@ -66,7 +68,7 @@ public:
 
 private:
     bool hasQuestion() const;
-    int learnItem() const;
+    LearningItem learnItem() const;
     void setGoNextFalse();
     void repaintReviewButtons();
     void showCountedHint(int kind, const QString& text);

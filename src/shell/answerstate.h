@@ -12,7 +12,7 @@ struct AnswerState {
     bool EnterArmed = true;
     bool PendingSpaceClear = false; // the next change removes a lone blank instead of judging it
     bool PressEndSpace = false;     // the answer is a lone blank ("known")
-    double LastChoiceTime = 0;      // clock reading of the last click on a choice
+    float LastChoiceTime = 0;       // clock reading of the last click on a choice
     bool ButtonBusy = false;        // a review button's action runs
     int Chosen = 0;                 // the chosen choice (1 知道, 2 不知道, 3 有印象), 0 none
     int OptAnsX = 0;                // screen x of the last click on a choice

@@ -1,7 +1,7 @@
 #include "bottombar.h"
 
 #include "fonts.h"
-#include "formstate.h"
+#include "vocabulary.h"
 #include "guarded.h"
 #include "pagebutton.h"
 #include "picturestore.h"
@@ -155,12 +155,12 @@ void BottomBar::hideDayProgress() {
     m_progress->hide();
 }
 
-void BottomBar::DrawPageButtons(int formState, int hovered) {
+void BottomBar::DrawPageButtons(ScreenState formState, int hovered) {
     guarded(u"1200 ", u"Index: "_s + QString::number(hovered) + u","_s, [&] {
         m_formState = formState;
         m_hoveredPage = hovered;
-        const bool learn = formState == FormStates::Learn;
-        const bool exam = formState == FormStates::Exam;
+        const bool learn = formState == ScreenState::Learn;
+        const bool exam = formState == ScreenState::Exam;
         for (int i = 0; i < kPageButtons; ++i) {
             PageButton* button = m_pages[i];
             if (!learn && !exam) {
@@ -193,10 +193,10 @@ void BottomBar::hidePageButtons() {
         button->hide();
 }
 
-void BottomBar::resetPageButtons(int formState) {
+void BottomBar::resetPageButtons(ScreenState formState) {
     m_formState = formState;
     m_hoveredPage = 0;
-    const QString middle = formState == FormStates::Learn ? u"NormMiddle.jpg"_s : u"NormSpeak.jpg"_s;
+    const QString middle = formState == ScreenState::Learn ? u"NormMiddle.jpg"_s : u"NormSpeak.jpg"_s;
     m_pages[1]->setBackground(m_pictures.picture(middle), middle);
 }
 

@@ -2,6 +2,7 @@
 
 #include "bookfigures.h"
 #include "paintsurface.h"
+#include "vocabulary.h"
 
 #include <QList>
 
@@ -40,13 +41,13 @@ public:
     // Paints the page buttons for the screen `formState`, button `hovered` (1..3, 0 none) with its
     // hover picture. On 评测 the three buttons are made visible, on the screens other than 学习
     // they are hidden; on 学习 their visibility is left to the learning screens.
-    void DrawPageButtons(int formState, int hovered);
+    void DrawPageButtons(ScreenState formState, int hovered);
     // Marks page button `number` usable or not (an unusable caption is grey).
     void setPageButtonUsable(int number, bool usable);
     void hidePageButtons();
     // After a screen change: the middle page button shows "NormMiddle.jpg" on 学习 and
     // "NormSpeak.jpg" elsewhere, and no page button counts as hovered.
-    void resetPageButtons(int formState);
+    void resetPageButtons(ScreenState formState);
     int hoveredPageButton() const { return m_hoveredPage; }
 
     // Paints the captions of the import/export buttons, button `hovered` (2..4, 0 none) in red.

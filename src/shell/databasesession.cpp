@@ -5,6 +5,7 @@
 #include "recdb.h"
 #include "statistics.h"
 #include "user.h"
+#include "userprofile.h"
 #include "worddb.h"
 
 #include <QFileInfo>
@@ -84,11 +85,11 @@ QString DatabaseSession::recordsFilePath() const {
 }
 
 void DatabaseSession::loadProfile(User& user) {
-    user.SetNewUser(*m_records, m_userName);
+    SetNewUser(user, *m_records, m_userName);
 }
 
 void DatabaseSession::updateLearnCnt(User& user) {
-    user.UpdateLearnCnt(*m_records);
+    UpdateLearnCnt(user, *m_records);
 }
 
 QStringList DatabaseSession::books() {

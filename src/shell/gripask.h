@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vocabulary.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -12,7 +14,7 @@ struct GripAsk {
     int BookID = 0;
     QString BookName;
     qint32 WordID = 0;
-    int Kind = 0;
+    EntryKind Kind = EntryKind::Word;
     qint32 IndexID = 0;
     qint32 ItemID = 0;
 

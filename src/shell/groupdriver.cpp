@@ -2,10 +2,10 @@
 
 #include "answerstate.h"
 #include "clock.h"
-#include "formstate.h"
+#include "vocabulary.h"
 #include "guarded.h"
 #include "hintrules.h"
-#include "learning.h"
+#include "vocabulary.h"
 #include "learningdata.h"
 #include "learninghost.h"
 #include "learningrules.h"
@@ -68,7 +68,7 @@ GroupDriver::GroupDriver(LearningHost& host, LearningData& data, LearningView& v
 
 bool GroupDriver::stillRunning(int generation) const {
     return generation == m_generation && !m_host.exited() &&
-           m_host.mainState().FormState == FormStates::Learn;
+           m_host.mainState().FormState == ScreenState::Learn;
 }
 
 void GroupDriver::abandon() {
@@ -89,19 +89,19 @@ int GroupDriver::sequenceDigit(qsizetype index) const {
     return sequence[index].digitValue();
 }
 
-int GroupDriver::nextSequenceItem(int learnItem) const {
+int GroupDriver::nextSequenceItem(LearningItem learnItem) const {
     const QString& sequence = m_host.mainState().ItemSequence;
     const qsizetype at = sequence.indexOf(QChar(u'0' + learnItem));
     return at < 0 ? 0 : sequenceDigit(at + 1);
 }
 
-bool GroupDriver::isLastSequenceItem(int learnItem) const {
+bool GroupDriver::isLastSequenceItem(LearningItem learnItem) const {
     const QString& sequence = m_host.mainState().ItemSequence;
     return sequence.isEmpty() || sequenceDigit(sequence.size() - 1) == learnItem;
 }
 
-int GroupDriver::wayOfItem(int learnItem) {
-    return learnItem == kLearnItemDictation ? kLearnWayDictation : kLearnWaySpelling;
+int GroupDriver::wayOfItem(LearningItem learnItem) {
+    return learnItem == LearningItem::Dictation ? LearningWay::Dictation : LearningWay::Spelling;
 }
 
 void GroupDriver::offerVoiceDownload(int maxShown) {
@@ -142,7 +142,7 @@ void GroupDriver::StartNewGroup() {
         m_view.hideSummary();
         m_answer.LastClickX = 0;
 
-        if (user.LearnCnt > kRestAfterQuestions && state.FormState != FormStates::Exam) {
+        if (user.LearnCnt > kRestAfterQuestions && state.FormState != ScreenState::Exam) {
             user.LearnCnt = 0;
             const QString text = RestReminderText(state.UserName);
             CurrentReporter().showMessage(kMessageTitle.toString(), text);
@@ -192,7 +192,7 @@ void GroupDriver::StartNewGroup() {
         const int firstWay = state.LearnWays.isEmpty() ? 0 : state.LearnWays[0].digitValue();
         if (state.AutoLearn && state.LearnWay > 0 && state.LearnWay != firstWay) {
             const QString text = u"请注意：在当前的智能学习方式中，有一部分单词进入"_s +
-                                 (state.LearnWay == kLearnWayMeaning ? u"回顾词义"_s : QString()) +
+                                 (state.LearnWay == LearningWay::Meaning ? u"回顾词义"_s : QString()) +
                                  u"阶段。"_s;
             m_view.ShowUseHint(text);
             m_view.ShowHint(HintKinds::AutoModes2, text);
@@ -221,7 +221,7 @@ void GroupDriver::ShowAsk() {
                 NextAsk();
                 return;
             }
-            if (ask->VoiceFile.isEmpty() && state.LearnItem == kLearnItemDictation) {
+            if (ask->VoiceFile.isEmpty() && state.LearnItem == LearningItem::Dictation) {
                 // Dictation needs the recording: the item leaves the group, its record stays.
                 if (job)
                     job->DelAllAsk(ask->RecID);
@@ -245,14 +245,14 @@ void GroupDriver::ShowAsk() {
 
         const QString sentWord = ask->SentKind == 1 ? u"例句"_s : u"搭配"_s;
         switch (state.LearnItem) {
-        case kLearnItemSpelling:
+        case LearningItem::Spelling:
             m_view.setTitle(
                 u"根据词义输入单词（熟知答案可按空格键代替输入，遗忘答案务必按回车键查看，按Ctrl键可朗读）"_s);
             m_view.ShowUseHint(
                 u"操作提示：根据词义输入单词（熟知答案可按空格键代替输入（以提高效率），遗忘答案务必按回车键查看（以作为难词标识））"_s);
             m_view.DrawMeaningForSpelling(*ask);
             break;
-        case kLearnItemDictation:
+        case LearningItem::Dictation:
             m_view.setTitle(
                 u"听写单词（熟知答案可按空格键代替输入，遗忘答案务必按回车键查看，按Ctrl键可朗读）"_s);
             m_view.ShowUseHint(
@@ -282,19 +282,19 @@ void GroupDriver::ShowAsk() {
         }
 
         m_view.DrawScale(ScaleValue(*ask));
-        if (ask->RecID > kPhraseHintRecId && state.LearnItem != kLearnItemMeaning)
+        if (ask->RecID > kPhraseHintRecId && state.LearnItem != LearningItem::Meaning)
             m_view.ShowHint(HintKinds::InputPhrases,
                             u"词组快速输入法：输入一个单词的首字母后按空格键输入另一个单词。"_s);
 
         ask->PrevKeyTime = 0;
         ++user.LearnCnt;
         m_view.focusAnswerBox();
-        ask->StartT = float(SecondsSinceMidnight());
+        ask->StartT = SecondsSinceMidnight();
         m_askShown = true;
 
-        if (state.LearnItem == kLearnItemSpelling)
+        if (state.LearnItem == LearningItem::Spelling)
             m_view.showKeyLineLabel(u"根据词义输入单词:"_s);
-        else if (state.LearnItem == kLearnItemDictation)
+        else if (state.LearnItem == LearningItem::Dictation)
             m_view.showKeyLineLabel(u"单词输入处:"_s);
 
         m_view.showReviewButtons(ask->GoNext, !ask->VoiceFile.isEmpty());
@@ -310,8 +310,8 @@ void GroupDriver::ShowAsk() {
         m_view.refreshStatusLine();
 
         if (!ask->VoiceFile.isEmpty()) {
-            if (state.LearnItem == kLearnItemDictation ||
-                (state.LearnItem == kLearnItemMeaning && user.OpenSpeak))
+            if (state.LearnItem == LearningItem::Dictation ||
+                (state.LearnItem == LearningItem::Meaning && user.OpenSpeak))
                 m_speaker.SpeakWord(ask->VoiceFile, ask->Word);
         }
     });
@@ -356,11 +356,11 @@ void GroupDriver::NextAsk() {
         if (!job->Lists.isEmpty()) {
             const int reviewErrors = OptionNumber(m_data.GetOptValue(u"ReviewErrors"_s));
             if (ended && ended->Sequence == kReviewNoticeSequence && user.LearnMeanCnt < kBeginnerMeanings &&
-                state.LearnItem == kLearnItemMeaning && reviewErrors < 1) {
+                state.LearnItem == LearningItem::Meaning && reviewErrors < 1) {
                 const int generation = m_generation;
                 m_data.SetOptValue(u"ReviewErrors"_s, QString::number(reviewErrors + 1));
                 resetScreen();
-                m_view.showHintAt(state.LearnWay == kLearnWayMeaning ? kReviewNoticeMeaningPos
+                m_view.showHintAt(state.LearnWay == LearningWay::Meaning ? kReviewNoticeMeaningPos
                                                                      : kReviewNoticePos,
                                   u"提示：即将复习答题错误或超时的单词，请准备！（本信息只提示一次）"_s);
                 wait(kReviewNoticePause);
@@ -374,7 +374,7 @@ void GroupDriver::NextAsk() {
 
         collectPassResults();
 
-        if (state.LearnItem == kLearnItemSpelling || state.LearnItem == kLearnItemDictation) {
+        if (state.LearnItem == LearningItem::Spelling || state.LearnItem == LearningItem::Dictation) {
             const float level = user.hFingerLevel();
             user.SpellLevel = level;
             m_data.SaveFinger(user.Name.isEmpty() ? state.UserName : user.Name, level);
@@ -413,7 +413,7 @@ void GroupDriver::collectPassResults() {
             m_gripAsks.append(created);
             entry = &m_gripAsks.last();
         }
-        if (state.LearnItem == kLearnItemMeaning) {
+        if (state.LearnItem == LearningItem::Meaning) {
             if (!entry)
                 return;
             entry->CnGrip = ask->Grip;
@@ -432,7 +432,7 @@ void GroupDriver::collectPassResults() {
         if (!entry)
             return;
         const bool skipped = ask->Del || ask->LearnOver != 0;
-        if (state.LearnItem == kLearnItemSpelling) {
+        if (state.LearnItem == LearningItem::Spelling) {
             entry->EnDel = ask->Del;
             entry->EnSuxidu = skipped ? ask->LastSuxidu : ask->Suxidu;
             entry->EnGrip = skipped ? -1.0f : ask->Grip;
@@ -482,7 +482,7 @@ void GroupDriver::NextItemPass() {
             Job* group = m_host.myJob();
             m_host.setCurrentAsk(nullptr);
 
-            const bool dictation = state.LearnItem == kLearnItemDictation;
+            const bool dictation = state.LearnItem == LearningItem::Dictation;
             showNotice(dictation ? u"即将听写单词，请准备！"_s : u"即将拼写单词，请准备！"_s);
             if (dictation) {
                 wait(kAnnouncementPause);
@@ -540,8 +540,8 @@ void GroupDriver::continueAfterSummary() {
     if (!stillRunning(generation))
         return;
     if (state.AutoLearn) {
-        state.LearnItem = kLearnItemMeaning;
-        state.LearnWay = kLearnWayMeaning;
+        state.LearnItem = LearningItem::Meaning;
+        state.LearnWay = LearningWay::Meaning;
     }
     StartGroup();
 }

@@ -2,6 +2,7 @@
 
 #include "gripask.h"
 #include "job.h"
+#include "vocabulary.h"
 
 #include <functional>
 #include <QList>
@@ -75,9 +76,9 @@ private:
     void endGroup(bool clearDeleted);
     void showNotice(const QString& text);
     int sequenceDigit(qsizetype index) const;
-    int nextSequenceItem(int learnItem) const;
-    bool isLastSequenceItem(int learnItem) const;
-    static int wayOfItem(int learnItem);
+    int nextSequenceItem(LearningItem learnItem) const;
+    bool isLastSequenceItem(LearningItem learnItem) const;
+    static int wayOfItem(LearningItem learnItem);
 
     LearningHost& m_host;
     LearningData& m_data;

@@ -2,7 +2,7 @@
 
 #include "aboutpanel.h"
 #include "fonts.h"
-#include "formstate.h"
+#include "vocabulary.h"
 #include "guarded.h"
 #include "helptitle.h"
 #include "picturestore.h"
@@ -75,11 +75,11 @@ const std::array<HelpTopic, kHelpTopicCount>& HelpTopics() {
 
 int HelpTopicForState(int prevFormState) {
     switch (prevFormState) {
-    case FormStates::Learn:
+    case ScreenState::Learn:
         return kLearnTopic;
-    case FormStates::Exam:
+    case ScreenState::Exam:
         return kExamTopic;
-    case FormStates::Dict:
+    case ScreenState::Dict:
         return kDictTopic;
     default:
         return kDefaultTopic;
@@ -98,7 +98,7 @@ QString ExplanationText(const QString& fileText, int& headingLength) {
 }
 
 HelpPanel::HelpPanel(QString programFolder, PictureStore& pictures, QWidget* parent)
-    : ScreenPanel(FormStates::Help, u"HelpBack.jpg"_s, pictures, parent)
+    : ScreenPanel(ScreenState::Help, u"HelpBack.jpg"_s, pictures, parent)
     , m_programFolder(std::move(programFolder))
     , m_helpBox(new QTextEdit(this))
     , m_explanation(new QTextEdit(this)) {

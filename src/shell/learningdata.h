@@ -3,6 +3,7 @@
 #include "answercheck.h"
 #include "job.h"
 #include "statistics.h"
+#include "vocabulary.h"
 
 #include <QString>
 
@@ -18,22 +19,22 @@ public:
 
     // The group of learning item `learnItem` in `selectRange` of book `bookId` (`bookName`).
     virtual void ChooseOld(Job& job, const QString& selectRange, const QString& bookName, int bookId,
-                           int learnItem, int learnWay) = 0;
+                           LearningItem learnItem, LearningWay learnWay) = 0;
     // The follow-up group of `learnItem` over the questions `asks1` of the pass just finished.
     virtual void ChooseOld2(Job& job, const KeyedList<Job::AskPtr>& asks1, const QString& bookName,
-                            int bookId, int learnItem) = 0;
+                            int bookId, LearningItem learnItem) = 0;
     // Headword, meaning, example and notes of a question shown for the first time.
-    virtual void SetAskMeanSent(Ask& ask, int learnWay, int learnItem) = 0;
+    virtual void SetAskMeanSent(Ask& ask, LearningWay learnWay, LearningItem learnItem) = 0;
 
     // The finished question's new history, written to its record.
-    virtual void SaveResult(const QString& userName, int learnItem, int learnWay, Ask& ask,
+    virtual void SaveResult(const QString& userName, LearningItem learnItem, LearningWay learnWay, Ask& ask,
                             const User& user) = 0;
     // An entry that cannot be asked is retired.
-    virtual void SetDelWord1(const Ask& ask, int learnItem) = 0;
+    virtual void SetDelWord1(const Ask& ask, LearningItem learnItem) = 0;
     // The learner deletes the item of the question on screen.
-    virtual void SetDelWord2(const Ask& ask, int learnItem) = 0;
+    virtual void SetDelWord2(const Ask& ask, LearningItem learnItem) = 0;
     // A familiarity set by hand.
-    virtual void SetSuxidu(const Ask& ask, float value, int learnItem) = 0;
+    virtual void SetSuxidu(const Ask& ask, float value, LearningItem learnItem) = 0;
     // Minutes spent on a question: the user's use time and the learning mode's.
     virtual void SaveUseTime(const QString& userName, float minutes) = 0;
     // The typing level (seconds per key).
@@ -45,9 +46,9 @@ public:
     virtual void SetOptValue(const QString& name, const QString& value) = 0;
 
     // The entry's typical example (its easiest sentence). Throws.
-    virtual void GetFirstSent(const QString& wordIds, int kind, QString& enSent, QString& cnSent) = 0;
+    virtual void GetFirstSent(const QString& wordIds, EntryKind kind, QString& enSent, QString& cnSent) = 0;
     // The entry's other meanings in its book. Throws.
-    virtual QString hMoreMean(const QString& bookName, qint32 itemId, qint32 indexId, int kind) = 0;
+    virtual QString hMoreMean(const QString& bookName, qint32 itemId, qint32 indexId, EntryKind kind) = 0;
     // The reading figure of an example (for the reaction time of a meaning question).
     virtual float hSentLength(qint32 sentId, int sentKind) = 0;
     // The words and phrases met so far in book `bookId` and the reviews due now.

@@ -2,7 +2,7 @@
 
 #include "ask.h"
 #include "job.h"
-#include "learning.h"
+#include "vocabulary.h"
 #include "texthelpers.h"
 #include "voicedownload.h"
 
@@ -64,11 +64,11 @@ GripCounts CountGrips(const QList<float>& grips) {
     return counts;
 }
 
-float PassGrip(const GripAsk& entry, int learnItem) {
+float PassGrip(const GripAsk& entry, LearningItem learnItem) {
     switch (learnItem) {
-    case kLearnItemSpelling:
+    case LearningItem::Spelling:
         return entry.EnGrip;
-    case kLearnItemDictation:
+    case LearningItem::Dictation:
         return entry.DictGrip;
     default:
         return entry.CnGrip;
@@ -139,8 +139,8 @@ LetterComparison CompareLetters(const QString& typed, const QString& word) {
     return result;
 }
 
-QString MarkPictureName(int learnItem, bool isRight, bool mistaken, float inGrip) {
-    const bool meaning = learnItem == kLearnItemMeaning;
+QString MarkPictureName(LearningItem learnItem, bool isRight, bool mistaken, float inGrip) {
+    const bool meaning = learnItem == LearningItem::Meaning;
     if (!isRight && mistaken)
         return meaning ? u"error.jpg"_s : u"error2.jpg"_s;
     if (!isRight)
@@ -282,33 +282,33 @@ bool HasNonAscii(QStringView text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return !isAscii(c); });
 }
 
-QString DeletedCaption(int learnItem, const QString& deletedText) {
+QString DeletedCaption(LearningItem learnItem, const QString& deletedText) {
     switch (learnItem) {
-    case kLearnItemSpelling:
+    case LearningItem::Spelling:
         return u"（已经删除 "_s + deletedText + u" 的拼写学习项）"_s;
-    case kLearnItemDictation:
+    case LearningItem::Dictation:
         return u"（已经删除 "_s + deletedText + u" 的听写学习项）"_s;
     default:
         return u" (已经删除 "_s + deletedText + u")"_s;
     }
 }
 
-QString FamiliarityCaption(int learnItem) {
+QString FamiliarityCaption(LearningItem learnItem) {
     switch (learnItem) {
-    case kLearnItemSpelling:
+    case LearningItem::Spelling:
         return u"（点击左边的数字或输入相应的数字可设置拼写熟悉度）"_s;
-    case kLearnItemDictation:
+    case LearningItem::Dictation:
         return u"（点击左边的数字或输入相应的数字可设置听写熟悉度）"_s;
     default:
         return u"（点击左边的数字键可设置词义熟悉度）"_s;
     }
 }
 
-QString FamiliarityTooltip(int learnItem) {
+QString FamiliarityTooltip(LearningItem learnItem) {
     switch (learnItem) {
-    case kLearnItemSpelling:
+    case LearningItem::Spelling:
         return u"根据熟悉情况设置或修改一个单词的拼写熟悉度"_s;
-    case kLearnItemDictation:
+    case LearningItem::Dictation:
         return u"根据熟悉情况设置或修改一个单词的听写熟悉度"_s;
     default:
         return u"根据熟悉情况设置或修改一个单词的词义熟悉度"_s;

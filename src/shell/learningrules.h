@@ -2,6 +2,7 @@
 
 #include "gripask.h"
 #include "statistics.h"
+#include "vocabulary.h"
 
 #include <QColor>
 #include <QList>
@@ -30,7 +31,7 @@ struct GripCounts {
 GripCounts CountGrips(const QList<float>& grips);
 
 // The score of `entry` in the pass of learning item `learnItem` (1 CnGrip, 2 EnGrip, 3 DictGrip).
-float PassGrip(const GripAsk& entry, int learnItem);
+float PassGrip(const GripAsk& entry, LearningItem learnItem);
 
 // The summary text, lines ended by CR LF; the heading line is the one to stand out.
 QString GroupSummaryText(const GripCounts& counts);
@@ -73,7 +74,7 @@ LetterComparison CompareLetters(const QString& typed, const QString& word);
 
 // The picture of the right/wrong mark: wrong (`mistaken` and not right), right and quick
 // (inGrip <= 0), right but slow; meaning questions have their own set. Empty: no mark.
-QString MarkPictureName(int learnItem, bool isRight, bool mistaken, float inGrip);
+QString MarkPictureName(LearningItem learnItem, bool isRight, bool mistaken, float inGrip);
 
 // The familiarity the scale shows: the hand-set one when set, else the one before the group.
 float ScaleValue(const Ask& ask);
@@ -135,10 +136,10 @@ bool EndsOutsideAscii(QStringView text);
 bool HasNonAscii(QStringView text);
 
 // The caption under the answer area after a deletion, by learning item.
-QString DeletedCaption(int learnItem, const QString& deletedText);
+QString DeletedCaption(LearningItem learnItem, const QString& deletedText);
 // The caption that invites setting the familiarity, and the scale's tooltip, by learning item.
-QString FamiliarityCaption(int learnItem);
-QString FamiliarityTooltip(int learnItem);
+QString FamiliarityCaption(LearningItem learnItem);
+QString FamiliarityTooltip(LearningItem learnItem);
 
 // The status line in preview: the words and phrases met in the book.
 QString PreviewStatusText(const ReviewCounts& counts);

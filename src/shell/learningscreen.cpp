@@ -3,9 +3,9 @@
 #include "answerbox.h"
 #include "bottombar.h"
 #include "focussink.h"
-#include "formstate.h"
+#include "vocabulary.h"
 #include "hintline.h"
-#include "learning.h"
+#include "vocabulary.h"
 #include "learningdata.h"
 #include "learningrules.h"
 #include "learnpanel.h"
@@ -83,7 +83,7 @@ LearningScreen::LearningScreen(MainWindow& window, LearningData& data, Speaker& 
 
     connect(&window, &MainWindow::groupRequested, this, &LearningScreen::startGroup);
     connect(&window, &MainWindow::enterPressed, this, [this] {
-        if (m_window.state().FormState == FormStates::Learn)
+        if (m_window.state().FormState == ScreenState::Learn)
             m_input.enter();
     });
     connect(&window, &MainWindow::learningScreenReset, this, &LearningScreen::resetScreen);
@@ -146,7 +146,7 @@ void LearningScreen::wireAnswerBox() {
 }
 
 void LearningScreen::startGroup() {
-    if (m_window.state().FormState != FormStates::Learn)
+    if (m_window.state().FormState != ScreenState::Learn)
         return;
     m_driver.StartGroup();
 }
@@ -163,7 +163,7 @@ void LearningScreen::resetScreen() {
 }
 
 void LearningScreen::pageClicked(int number) {
-    if (number == kContinuePageButton && m_window.state().FormState == FormStates::Learn &&
+    if (number == kContinuePageButton && m_window.state().FormState == ScreenState::Learn &&
         m_driver.groupEnded())
         m_driver.continueAfterSummary();
 }
@@ -177,7 +177,7 @@ bool LearningScreen::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_window.focusSink() && event->type() == QEvent::KeyRelease) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Delete && !key->isAutoRepeat() &&
-            m_window.state().FormState == FormStates::Learn)
+            m_window.state().FormState == ScreenState::Learn)
             m_input.sinkKeyRelease(AnswerInput::Key::Delete);
     } else if (watched == m_window.bottomBar()->statusLine() && event->type() == QEvent::MouseButtonPress) {
         if (const Job::AskPtr& ask = currentAsk())
@@ -235,7 +235,7 @@ void LearningScreen::refreshStatusLine() {
 void LearningScreen::writeQuestionStatus() {
     const MainState& state = m_window.state();
     QLabel* status = m_window.bottomBar()->statusLine();
-    if (state.LearnWay == kLearnWayPreview) {
+    if (state.LearnWay == LearningWay::Preview) {
         status->setText(PreviewStatusText(m_data.reviewCounts(state.LastBookID)));
         m_marks->hide();
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "learningrules.h"
+#include "vocabulary.h"
 
 #include <QColor>
 #include <QPoint>
@@ -22,10 +23,10 @@ public:
     virtual void showQuestionScreen() = 0;
     // Clears every region for a new question of `learnItem` and hides the choices, the scale, the
     // mark, the review buttons and the hint panel; the typing box stays for spelling and dictation.
-    virtual void ResetFuxiControl(int learnItem) = 0;
+    virtual void ResetFuxiControl(LearningItem learnItem) = 0;
     // The answer area for `learnItem`: the typing box for spelling and dictation, the choices' row
     // for meaning.
-    virtual void LayoutAnswerArea(int learnItem) = 0;
+    virtual void LayoutAnswerArea(LearningItem learnItem) = 0;
     virtual void hideAnswerArea() = 0;
     // The instruction line.
     virtual void setTitle(const QString& title) = 0;
@@ -47,7 +48,7 @@ public:
     // The key line: `text` cut by the word-formation note; on a meaning question followed by the
     // phonetic or, on learning way 2, by the question whether the meaning is known.
     virtual void DrawKeyWord(const Ask& ask, const QString& text, const QString& phonetic, bool meaning,
-                             int learnWay) = 0;
+                             LearningWay learnWay) = 0;
     // The key line with `text` alone (20 pt bold navy), or with its label.
     virtual void printKeyLine(const QString& text) = 0;
     virtual void showKeyLineLabel(const QString& label) = 0;
@@ -80,7 +81,7 @@ public:
     // The more-info box.
     virtual void ShowMoreInfo(const QString& text) = 0;
     // The answer word in the sentence box (spelling: word and phonetic; dictation: also the meaning).
-    virtual void ShowAnswerWord(const Ask& ask, int learnItem) = 0;
+    virtual void ShowAnswerWord(const Ask& ask, LearningItem learnItem) = 0;
 
     // ---- The answer box
 

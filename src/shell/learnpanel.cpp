@@ -2,7 +2,7 @@
 
 #include "bookchoice.h"
 #include "fonts.h"
-#include "formstate.h"
+#include "vocabulary.h"
 #include "pagebutton.h"
 #include "picturestore.h"
 #include "screentext.h"
@@ -39,7 +39,7 @@ constexpr int kReturnCaptionSize = 10;
 } // namespace
 
 LearnPanel::LearnPanel(PictureStore& pictures, QWidget* parent)
-    : ScreenPanel(FormStates::Learn, u"Fuxiback.jpg"_s, pictures, parent)
+    : ScreenPanel(ScreenState::Learn, u"Fuxiback.jpg"_s, pictures, parent)
     , m_bookBox(new PaintSurface(this))
     , m_rangeBox(new PaintSurface(this))
     , m_bookArrow(makeArrow(kBookArrow))

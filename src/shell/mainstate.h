@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bookfigures.h"
-#include "formstate.h"
+#include "vocabulary.h"
 
 #include <QString>
 
@@ -9,15 +9,15 @@
 // of the start page and the figures derived from the book. The learning screens, the tests and
 // the records screen read these.
 struct MainState {
-    int FormState = FormStates::Startup;
-    int PrevFormState = FormStates::Startup;
+    ScreenState FormState = ScreenState::Startup;
+    ScreenState PrevFormState = ScreenState::Startup;
     QString UserName;
     QString LastBook; // empty while no book is chosen
     int LastBookID = 0;
     QString SelectRange;
     QString LearnWays;
-    int LearnItem = 0;      // 0 none (preview), 1 meaning, 2 spelling, 3 dictation
-    int LearnWay = 0;       // 1 preview, 2 meaning recall, 3 spelling, 4 dictation
+    LearningItem LearnItem = LearningItem::None;
+    LearningWay LearnWay = LearningWay::Meaning;
     QString ItemSequence;   // the learning items of the running group in order
     bool AutoLearn = false; // 全面记忆: the learning items of a group follow each other
     int ListKind = 0;       // what the drop-down list shows: 2 learning ranges, 3 books

@@ -11,7 +11,7 @@
 #include "helppanel.h"
 #include "hintline.h"
 #include "hintpanel.h"
-#include "learning.h"
+#include "vocabulary.h"
 #include "learnpanel.h"
 #include "mainwindow_p.h"
 #include "operationhints.h"
@@ -93,7 +93,7 @@ MainWindow::MainWindow(QString programFolder, Session& session, QWidget* parent)
     m_hints->setSituation([this] {
         HintSituation situation;
         situation.phraseQuestion = m_currentAsk && m_currentAsk->Kind == kPhraseEntry;
-        situation.preview = m_state.FormState == FormStates::Learn && m_state.LearnWay == kLearnWayPreview;
+        situation.preview = m_state.FormState == ScreenState::Learn && m_state.LearnWay == LearningWay::Preview;
         return situation;
     });
     m_hints->setTipText([this](int kind) { return m_session.hHelpContent(kind); });
@@ -113,7 +113,7 @@ MainWindow::MainWindow(QString programFolder, Session& session, QWidget* parent)
 
     connect(m_topBar, &TopBar::tabClicked, this, &MainWindow::SwitchScreen);
     connect(m_topBar, &TopBar::pointerMoved, this, [this] {
-        if (m_state.FormState == FormStates::Dict && m_dictSearch && !m_dictSearch->hasFocus())
+        if (m_state.FormState == ScreenState::Dict && m_dictSearch && !m_dictSearch->hasFocus())
             restoreFocus();
         else if (m_focusSink->activeAnswerBox() && !m_focusSink->activeAnswerBox()->hasFocus())
             restoreFocus();
@@ -127,7 +127,7 @@ MainWindow::MainWindow(QString programFolder, Session& session, QWidget* parent)
     connect(m_topBar, &TopBar::linkClicked, this, &MainWindow::clickImportantLink);
     connect(m_bottomBar, &BottomBar::pressed, this, &MainWindow::restoreFocus);
     connect(m_bottomBar, &BottomBar::pageClicked, this, [this](int number) {
-        if (m_state.FormState == FormStates::Learn && number == kReturnPageButton)
+        if (m_state.FormState == ScreenState::Learn && number == kReturnPageButton)
             returnToStartPage(true);
     });
 
@@ -155,9 +155,9 @@ void MainWindow::buildPanels() {
     m_helpPanel = new HelpPanel(m_programFolder, *m_pictures, this);
     const QList<ScreenPanel*> panels{
         m_learnPanel,
-        new ScreenPanel(FormStates::Exam, u"ExamBack.jpg"_s, *m_pictures, this),
-        new ScreenPanel(FormStates::Record, u"RecordBack.jpg"_s, *m_pictures, this),
-        new ScreenPanel(FormStates::Dict, u"FindBack.jpg"_s, *m_pictures, this),
+        new ScreenPanel(ScreenState::Exam, u"ExamBack.jpg"_s, *m_pictures, this),
+        new ScreenPanel(ScreenState::Record, u"RecordBack.jpg"_s, *m_pictures, this),
+        new ScreenPanel(ScreenState::Dict, u"FindBack.jpg"_s, *m_pictures, this),
         m_aboutPanel,
         m_helpPanel,
     };
@@ -225,12 +225,12 @@ void MainWindow::runInitialisation() {
         m_session.loadProfile(m_user);
         m_userLoaded = true;
         m_state.LearnWays = options.GetOptValue(u"LearnWays"_s);
-        m_state.LearnItem = kLearnItemMeaning;
-        m_state.FormState = FormStates::Learn;
+        m_state.LearnItem = LearningItem::Meaning;
+        m_state.FormState = ScreenState::Learn;
         readBookFigures(true);
         refreshStatusLine();
         ShowPanel();
-        m_topBar->pressTab(FormStates::Learn);
+        m_topBar->pressTab(ScreenState::Learn);
         m_topBar->setTabsActive(true);
         m_learnPanel->startPage()->loadWayPictures();
         DrawDibuButtons(0);
@@ -264,7 +264,7 @@ void MainWindow::runInitialisation() {
     });
 }
 
-void MainWindow::SwitchScreen(int formState) {
+void MainWindow::SwitchScreen(ScreenState formState) {
     guarded(u"1846 ", QString(), [&] {
         if (!TabOfState(formState))
             return;
@@ -282,7 +282,7 @@ void MainWindow::SwitchScreen(int formState) {
         m_job->SetNewJob(m_state.UserName);
         m_bottomBar->hidePageButtons();
         switch (formState) {
-        case FormStates::Learn:
+        case ScreenState::Learn:
             m_state.FormState = formState;
             ShowPanel();
             refreshStatusLine();
@@ -292,20 +292,20 @@ void MainWindow::SwitchScreen(int formState) {
                 ShowBookChoice();
             m_session.updateLearnCnt(m_user);
             break;
-        case FormStates::Exam:
+        case ScreenState::Exam:
             m_state.FormState = formState;
             ShowPanel();
             refreshStatusLine();
             DrawPageButtons(0);
             break;
-        case FormStates::Record:
-        case FormStates::Dict:
-        case FormStates::About:
+        case ScreenState::Record:
+        case ScreenState::Dict:
+        case ScreenState::About:
             m_state.FormState = formState;
             ShowPanel();
             refreshStatusLine();
             break;
-        case FormStates::Help:
+        case ScreenState::Help:
             m_state.PrevFormState = m_state.FormState;
             m_state.FormState = formState;
             m_helpPanel->buildTitles();
@@ -317,7 +317,7 @@ void MainWindow::SwitchScreen(int formState) {
             break;
         }
         DrawDibuButtons(0);
-        if (formState != FormStates::Exam)
+        if (formState != ScreenState::Exam)
             m_bottomBar->resetPageButtons(formState);
         restoreFocus();
     });
@@ -334,12 +334,12 @@ void MainWindow::ShowPanel() {
         if (!shown)
             return;
         shown->loadBackground();
-        if (m_state.FormState == FormStates::Learn) {
+        if (m_state.FormState == ScreenState::Learn) {
             m_learnPanel->showBook(m_state.LastBook);
             m_learnPanel->showRange(m_state.SelectRange);
             m_learnPanel->hideReturnBar();
             m_learnPanel->speechBox()->setChecked(m_user.OpenSpeak);
-        } else if (m_state.FormState == FormStates::About) {
+        } else if (m_state.FormState == ScreenState::About) {
             m_aboutPanel->loadIntroduction(m_programFolder);
         }
         for (ScreenPanel* panel : std::as_const(m_panels)) {
@@ -348,14 +348,14 @@ void MainWindow::ShowPanel() {
         }
         shown->show();
         shown->raise();
-        m_topBar->importantLink()->setVisible(m_state.FormState == FormStates::Learn);
+        m_topBar->importantLink()->setVisible(m_state.FormState == ScreenState::Learn);
         setShowPanelHint();
     });
 }
 
 void MainWindow::setShowPanelHint() {
     switch (m_state.FormState) {
-    case FormStates::Learn:
+    case ScreenState::Learn:
         if (m_user.LearnMeanCnt > kExperiencedLearner)
             ShowUseHint(
                 u"操作提示：选择一种学习方式开始学习（若有需要复习的单词，程序会自动安排复习，复习完毕后自动安排学习新词）"_s);
@@ -364,20 +364,20 @@ void MainWindow::setShowPanelHint() {
         else
             ShowUseHint(u"操作提示：首先选择一本书，然后选择一种学习方式开始学习。"_s);
         break;
-    case FormStates::Exam:
+    case ScreenState::Exam:
         ShowUseHint(u"操作提示：请选择一种评测项目开始测验。"_s);
         break;
-    case FormStates::Record:
+    case ScreenState::Record:
         ShowUseHint(u"操作提示：在记录窗口可查看学习进度、复习时间、复习数量、词汇积分和测验成绩等。"_s);
         break;
-    case FormStates::Dict:
+    case ScreenState::Dict:
         ShowUseHint(
             u"操作提示：输入单词或词组可查询其词义，在索引栏点击一个词组可查询其词义。也可输入词义查询单词。"_s);
         break;
-    case FormStates::About:
+    case ScreenState::About:
         ShowUseHint(u"语汇宝盒，快速又轻松！"_s);
         break;
-    case FormStates::Help:
+    case ScreenState::Help:
         ShowUseHint(u"操作提示：点击标题查看具体的帮助信息"_s);
         break;
     default:
@@ -396,7 +396,7 @@ void MainWindow::refreshStatusLine(const QString& text) {
         status->setText(text);
         return;
     }
-    if (m_state.FormState != FormStates::Learn) {
+    if (m_state.FormState != ScreenState::Learn) {
         status->clear();
         return;
     }
@@ -448,10 +448,10 @@ void MainWindow::clickImportantLink() {
         hideList();
         hideHint();
         m_state.PrevFormState = m_state.FormState;
-        m_state.FormState = FormStates::Help;
+        m_state.FormState = ScreenState::Help;
         m_currentAsk.reset();
         m_helpPanel->buildTitles();
-        m_topBar->pressTab(FormStates::Help);
+        m_topBar->pressTab(ScreenState::Help);
         m_topBar->hideHoverMarker();
         refreshStatusLine();
         ShowPanel();
@@ -482,7 +482,7 @@ bool MainWindow::hintShowing() const {
 }
 
 void MainWindow::restoreFocus() {
-    if (m_state.FormState == FormStates::Dict && m_dictSearch && m_dictSearch->isVisible()) {
+    if (m_state.FormState == ScreenState::Dict && m_dictSearch && m_dictSearch->isVisible()) {
         m_dictSearch->setFocus();
         if (auto* edit = qobject_cast<QLineEdit*>(m_dictSearch.data())) {
             edit->deselect();

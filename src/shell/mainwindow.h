@@ -3,6 +3,7 @@
 #include "job.h"
 #include "mainstate.h"
 #include "user.h"
+#include "vocabulary.h"
 
 #include <functional>
 #include <memory>
@@ -58,7 +59,7 @@ public:
     bool isInitialised() const { return m_initialised; }
 
     // A click on the tab of `formState`.
-    void SwitchScreen(int formState);
+    void SwitchScreen(ScreenState formState);
     // Brings the panel of the current screen to the front and sets the operation hint for it.
     void ShowPanel();
     void DrawMedals();
@@ -145,7 +146,7 @@ public:
     BottomBar* bottomBar() const { return m_bottomBar; }
     LearnPanel* learnPanel() const { return m_learnPanel; }
     AboutPanel* aboutPanel() const { return m_aboutPanel; }
-    ScreenPanel* panel(int formState) const { return m_panels.value(formState); }
+    ScreenPanel* panel(ScreenState formState) const { return m_panels.value(formState); }
     FocusSink* focusSink() const { return m_focusSink; }
     QPushButton* defaultButton() const { return m_defaultButton; }
 

@@ -3,7 +3,7 @@
 #include "bookchoice.h"
 #include "bottombar.h"
 #include "guarded.h"
-#include "learning.h"
+#include "vocabulary.h"
 #include "learnpanel.h"
 #include "mainwindow.h"
 #include "mainwindow_p.h"
@@ -229,7 +229,7 @@ void MainWindow::clickLearnWay(int button) {
 
         page->hide();
         m_learnPanel->showReturnBar();
-        if (m_state.LearnWay == kLearnWayPreview)
+        if (m_state.LearnWay == LearningWay::Preview)
             Q_EMIT previewRequested();
         else
             Q_EMIT groupRequested();

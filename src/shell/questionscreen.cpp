@@ -6,7 +6,7 @@
 #include "familiarityscale.h"
 #include "fonts.h"
 #include "guarded.h"
-#include "learning.h"
+#include "vocabulary.h"
 #include "learningwindow.h"
 #include "picturestore.h"
 #include "reviewbutton.h"
@@ -261,7 +261,7 @@ void QuestionScreen::showQuestionScreen() {
         lower(); // under the panel's top strip, which stays usable
 }
 
-void QuestionScreen::ResetFuxiControl(int learnItem) {
+void QuestionScreen::ResetFuxiControl(LearningItem learnItem) {
     guarded(u"1816 ", QString(), [&] {
         m_title->clear();
         m_title->setGeometry(kTitleRect);
@@ -280,7 +280,7 @@ void QuestionScreen::ResetFuxiControl(int learnItem) {
 
         m_typingBox->hide();
         m_typingBox->move(kTypingBoxRect.topLeft());
-        if (learnItem == kLearnItemSpelling || learnItem == kLearnItemDictation)
+        if (learnItem == LearningItem::Spelling || learnItem == LearningItem::Dictation)
             m_typingBox->show();
         m_keyLine->move(kLineLeft);
         m_keyList->move(kLineLeft);
@@ -299,7 +299,7 @@ void QuestionScreen::ResetFuxiControl(int learnItem) {
     });
 }
 
-void QuestionScreen::LayoutAnswerArea(int learnItem) {
+void QuestionScreen::LayoutAnswerArea(LearningItem learnItem) {
     guarded(u"1500 ", QString(), [&] {
         m_answerArea->move(kAnswerAreaRect.topLeft());
         m_answerArea->show();
@@ -309,7 +309,7 @@ void QuestionScreen::LayoutAnswerArea(int learnItem) {
                 ShellColours::Grey);
         addLine(QPoint(kGuideLineLeft, kGuideLineBottom), QPoint(kGuideLineRight, kGuideLineBottom),
                 ShellColours::Grey);
-        if (learnItem == kLearnItemSpelling || learnItem == kLearnItemDictation) {
+        if (learnItem == LearningItem::Spelling || learnItem == LearningItem::Dictation) {
             m_choicesRow->hide();
             m_typingBox->show();
             m_window.focusAnswerBox();
@@ -401,7 +401,7 @@ void QuestionScreen::moveChoicePointer() {
 }
 
 void QuestionScreen::DrawKeyWord(const Ask& ask, const QString& text, const QString& phonetic, bool meaning,
-                                 int learnWay) {
+                                 LearningWay learnWay) {
     guarded(u"1760 ", u"Key:"_s + text + u","_s, [&] {
         m_keyLine->show();
         m_keyLine->raise();
@@ -426,7 +426,7 @@ void QuestionScreen::DrawKeyWord(const Ask& ask, const QString& text, const QStr
                      kPhoneticFamily.toString());
             DrawText(*m_keyLine, u"]"_s, kPhonSize, ShellColours::RoyalBlue,
                      w + 30 + hPhonWidth(phonetic, kPhonSize), 6, true);
-        } else if (learnWay == kLearnWayMeaning) {
+        } else if (learnWay == LearningWay::Meaning) {
             DrawText(*m_keyLine,
                      ask.SentKind == 1 ? u"在例句中的意思你知道吗？"_s : u"在搭配中的意思你知道吗？"_s,
                      kQuestionSize, ShellColours::Navy, w + 20, 7);
@@ -613,7 +613,7 @@ void QuestionScreen::ShowMoreInfo(const QString& text) {
     m_moreInfo->moveCursor(QTextCursor::Start);
 }
 
-void QuestionScreen::ShowAnswerWord(const Ask& ask, int learnItem) {
+void QuestionScreen::ShowAnswerWord(const Ask& ask, LearningItem learnItem) {
     guarded(u"1740 ", QString(), [&] {
         constexpr int kSpellingWordSize = 20;
         constexpr int kDictationWordSize = 18;
@@ -628,7 +628,7 @@ void QuestionScreen::ShowAnswerWord(const Ask& ask, int learnItem) {
             runs.append({phonetic, kPhonSize, true, ShellColours::Blue, kPhoneticFamily.toString()});
             runs.append({closing, kBracketSize, true, ShellColours::Blue, QString()});
         };
-        if (learnItem == kLearnItemSpelling) {
+        if (learnItem == LearningItem::Spelling) {
             runs.append({ask.Word, kSpellingWordSize, true, ShellColours::Red, QString()});
             if (!phonetic.isEmpty())
                 phoneticRuns(u"]"_s);

@@ -2,6 +2,7 @@
 
 #include "learningview.h"
 #include "paintsurface.h"
+#include "vocabulary.h"
 
 #include <array>
 
@@ -47,8 +48,8 @@ public:
 
     // ---- LearningView
     void showQuestionScreen() override;
-    void ResetFuxiControl(int learnItem) override;
-    void LayoutAnswerArea(int learnItem) override;
+    void ResetFuxiControl(LearningItem learnItem) override;
+    void LayoutAnswerArea(LearningItem learnItem) override;
     void hideAnswerArea() override;
     void setTitle(const QString& title) override;
     void DrawMeaningForSpelling(const Ask& ask) override;
@@ -60,7 +61,7 @@ public:
     int choiceScreenX(int choice) const override;
     void moveChoicePointer() override;
     void DrawKeyWord(const Ask& ask, const QString& text, const QString& phonetic, bool meaning,
-                     int learnWay) override;
+                     LearningWay learnWay) override;
     void printKeyLine(const QString& text) override;
     void showKeyLineLabel(const QString& label) override;
     void clearKeyLine() override;
@@ -79,7 +80,7 @@ public:
     void hideMark() override;
     bool markShown() const override { return m_markShown; }
     void ShowMoreInfo(const QString& text) override;
-    void ShowAnswerWord(const Ask& ask, int learnItem) override;
+    void ShowAnswerWord(const Ask& ask, LearningItem learnItem) override;
     QString answerText() const override;
     void setAnswerText(const QString& text) override;
     void focusAnswerBox() override;

@@ -5,7 +5,7 @@
 #include "guarded.h"
 #include "itemmeanings.h"
 #include "itemstate.h"
-#include "learning.h"
+#include "vocabulary.h"
 #include "questionbuilder.h"
 #include "recdb.h"
 #include "resultsave.h"
@@ -16,6 +16,7 @@
 #include "sql.h"
 #include "statistics.h"
 #include "user.h"
+#include "userprofile.h"
 #include "worddb.h"
 
 using namespace Qt::StringLiterals;
@@ -57,7 +58,7 @@ ResultStore& RecordsLearningData::resultStore() {
 }
 
 void RecordsLearningData::ChooseOld(Job& job, const QString& selectRange, const QString& bookName, int bookId,
-                                    int learnItem, int learnWay) {
+                                    LearningItem learnItem, LearningWay learnWay) {
     guarded(u"5040 ", u"SelectRange:"_s + selectRange + u","_s, [&] {
         RecDB& rec = records();
         if (!bookName.isEmpty() && !m_indexedBooks.contains(bookName)) {
@@ -70,19 +71,19 @@ void RecordsLearningData::ChooseOld(Job& job, const QString& selectRange, const 
 }
 
 void RecordsLearningData::ChooseOld2(Job& job, const KeyedList<Job::AskPtr>& asks1, const QString& bookName,
-                                     int bookId, int learnItem) {
+                                     int bookId, LearningItem learnItem) {
     GroupComposer(words(), records(), bookName, bookId).ChooseOld2(job, asks1, learnItem);
 }
 
-void RecordsLearningData::SetAskMeanSent(Ask& ask, int learnWay, int learnItem) {
+void RecordsLearningData::SetAskMeanSent(Ask& ask, LearningWay learnWay, LearningItem learnItem) {
     QuestionBuilder(words(), records()).SetAskMeanSent(ask, learnWay, learnItem);
 }
 
-void RecordsLearningData::SaveResult(const QString& userName, int learnItem, int learnWay, Ask& ask,
+void RecordsLearningData::SaveResult(const QString& userName, LearningItem learnItem, LearningWay learnWay, Ask& ask,
                                      const User& user) {
     ModelFigures figures;
     figures.Jiyili = user.Jiyili;
-    if (learnItem != kLearnItemMeaning) {
+    if (learnItem != LearningItem::Meaning) {
         const WordDb& lexicon = words();
         figures.WordUseCnt = lexicon.hWordUseCnt(ask.IndexID, qint16(ask.Kind));
         figures.ActiveWord = lexicon.hIsActiveWord(ask.Word);
@@ -90,17 +91,17 @@ void RecordsLearningData::SaveResult(const QString& userName, int learnItem, int
     ::SaveResult(resultStore(), userName, learnItem, learnWay, ask, figures);
 }
 
-void RecordsLearningData::SetDelWord1(const Ask& ask, int learnItem) {
+void RecordsLearningData::SetDelWord1(const Ask& ask, LearningItem learnItem) {
     ::SetDelWord1(records(), ask.BookID, ask.BookName, learnItem, ask.Kind, ask.ItemID, ask.WordIDs,
                   ask.IndexID);
 }
 
-void RecordsLearningData::SetDelWord2(const Ask& ask, int learnItem) {
+void RecordsLearningData::SetDelWord2(const Ask& ask, LearningItem learnItem) {
     ::SetDelWord2(records(), learnItem, ask.Kind, ask.WordID, ask.ItemID, ask.BookID, ask.BookName,
                   ask.IndexID);
 }
 
-void RecordsLearningData::SetSuxidu(const Ask& ask, float value, int learnItem) {
+void RecordsLearningData::SetSuxidu(const Ask& ask, float value, LearningItem learnItem) {
     ::SetSuxidu(records(), ask.BookID, ask.BookName, ask.TitleID, ask.ItemID, ask.IndexID, ask.Kind, value,
                 learnItem);
 }
@@ -120,7 +121,7 @@ void RecordsLearningData::SaveFinger(const QString& userName, float level) {
 }
 
 void RecordsLearningData::UpdateLearnCnt(User& user) {
-    user.UpdateLearnCnt(records());
+    ::UpdateLearnCnt(user, records());
 }
 
 QString RecordsLearningData::GetOptValue(const QString& name) {
@@ -131,11 +132,11 @@ void RecordsLearningData::SetOptValue(const QString& name, const QString& value)
     records().SetOptValue(name, value);
 }
 
-void RecordsLearningData::GetFirstSent(const QString& wordIds, int kind, QString& enSent, QString& cnSent) {
+void RecordsLearningData::GetFirstSent(const QString& wordIds, EntryKind kind, QString& enSent, QString& cnSent) {
     SentenceLookup(words(), records().records()).GetFirstSent(wordIds, kind, enSent, cnSent);
 }
 
-QString RecordsLearningData::hMoreMean(const QString& bookName, qint32 itemId, qint32 indexId, int kind) {
+QString RecordsLearningData::hMoreMean(const QString& bookName, qint32 itemId, qint32 indexId, EntryKind kind) {
     return ItemMeanings(words(), records().records()).hMoreMean(bookName, itemId, indexId, kind);
 }
 

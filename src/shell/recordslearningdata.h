@@ -1,6 +1,7 @@
 #pragma once
 
 #include "learningdata.h"
+#include "vocabulary.h"
 
 #include <functional>
 #include <memory>
@@ -19,23 +20,23 @@ public:
     RecordsLearningData(std::function<WordDb*()> words, std::function<RecDB*()> records);
     ~RecordsLearningData() override;
 
-    void ChooseOld(Job& job, const QString& selectRange, const QString& bookName, int bookId, int learnItem,
-                   int learnWay) override;
+    void ChooseOld(Job& job, const QString& selectRange, const QString& bookName, int bookId, LearningItem learnItem,
+                   LearningWay learnWay) override;
     void ChooseOld2(Job& job, const KeyedList<Job::AskPtr>& asks1, const QString& bookName, int bookId,
-                    int learnItem) override;
-    void SetAskMeanSent(Ask& ask, int learnWay, int learnItem) override;
-    void SaveResult(const QString& userName, int learnItem, int learnWay, Ask& ask,
+                    LearningItem learnItem) override;
+    void SetAskMeanSent(Ask& ask, LearningWay learnWay, LearningItem learnItem) override;
+    void SaveResult(const QString& userName, LearningItem learnItem, LearningWay learnWay, Ask& ask,
                     const User& user) override;
-    void SetDelWord1(const Ask& ask, int learnItem) override;
-    void SetDelWord2(const Ask& ask, int learnItem) override;
-    void SetSuxidu(const Ask& ask, float value, int learnItem) override;
+    void SetDelWord1(const Ask& ask, LearningItem learnItem) override;
+    void SetDelWord2(const Ask& ask, LearningItem learnItem) override;
+    void SetSuxidu(const Ask& ask, float value, LearningItem learnItem) override;
     void SaveUseTime(const QString& userName, float minutes) override;
     void SaveFinger(const QString& userName, float level) override;
     void UpdateLearnCnt(User& user) override;
     QString GetOptValue(const QString& name) override;
     void SetOptValue(const QString& name, const QString& value) override;
-    void GetFirstSent(const QString& wordIds, int kind, QString& enSent, QString& cnSent) override;
-    QString hMoreMean(const QString& bookName, qint32 itemId, qint32 indexId, int kind) override;
+    void GetFirstSent(const QString& wordIds, EntryKind kind, QString& enSent, QString& cnSent) override;
+    QString hMoreMean(const QString& bookName, qint32 itemId, qint32 indexId, EntryKind kind) override;
     float hSentLength(qint32 sentId, int sentKind) override;
     ReviewCounts reviewCounts(int bookId) override;
     SameWordLookup sameWord() override;

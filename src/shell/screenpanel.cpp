@@ -1,8 +1,9 @@
 #include "screenpanel.h"
 
 #include "picturestore.h"
+#include "vocabulary.h"
 
-ScreenPanel::ScreenPanel(int formState, QString backgroundName, PictureStore& pictures, QWidget* parent)
+ScreenPanel::ScreenPanel(ScreenState formState, QString backgroundName, PictureStore& pictures, QWidget* parent)
     : PaintSurface(parent)
     , m_formState(formState)
     , m_backgroundName(std::move(backgroundName))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "paintsurface.h"
+#include "vocabulary.h"
 
 class PictureStore;
 
@@ -13,9 +14,9 @@ public:
     static constexpr int kWidth = 1000;
     static constexpr int kHeight = 549;
 
-    ScreenPanel(int formState, QString backgroundName, PictureStore& pictures, QWidget* parent);
+    ScreenPanel(ScreenState formState, QString backgroundName, PictureStore& pictures, QWidget* parent);
 
-    int formState() const { return m_formState; }
+    ScreenState formState() const { return m_formState; }
     // Loads the background picture on the first call.
     void loadBackground();
 

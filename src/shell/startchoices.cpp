@@ -1,6 +1,6 @@
 #include "startchoices.h"
 
-#include "learning.h"
+#include "vocabulary.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,21 +22,21 @@ LearnWayChoice LearnWayOfButton(int button, const QString& learnWays) {
     switch (button) {
     case kAllRoundButton: {
         // Meaning first; the option adds spelling ("3") and dictation ("4") passes.
-        QString sequence = QString::number(kLearnItemMeaning);
+        QString sequence = QString::number(LearningItem::Meaning);
         if (learnWays.contains(u'3'))
-            sequence += QString::number(kLearnItemSpelling);
+            sequence += QString::number(LearningItem::Spelling);
         if (learnWays.contains(u'4'))
-            sequence += QString::number(kLearnItemDictation);
-        return {kLearnWayMeaning, kLearnItemMeaning, sequence, true};
+            sequence += QString::number(LearningItem::Dictation);
+        return {LearningWay::Meaning, LearningItem::Meaning, sequence, true};
     }
     case kPreviewButton:
-        return {kLearnWayPreview, kLearnItemNone, QString(), false};
+        return {LearningWay::Preview, LearningItem::None, QString(), false};
     case kMeaningButton:
-        return {kLearnWayMeaning, kLearnItemMeaning, QString::number(kLearnItemMeaning), false};
+        return {LearningWay::Meaning, LearningItem::Meaning, QString::number(LearningItem::Meaning), false};
     case kSpellingButton:
-        return {kLearnWaySpelling, kLearnItemSpelling, QString::number(kLearnItemSpelling), false};
+        return {LearningWay::Spelling, LearningItem::Spelling, QString::number(LearningItem::Spelling), false};
     case kDictationButton:
-        return {kLearnWayDictation, kLearnItemDictation, QString::number(kLearnItemDictation), false};
+        return {LearningWay::Dictation, LearningItem::Dictation, QString::number(LearningItem::Dictation), false};
     default:
         return {};
     }

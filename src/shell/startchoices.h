@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vocabulary.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,8 +21,8 @@ bool RangeRefused(const QString& range, int learnedMeanings);
 
 // What a learning-way button sets on the main window.
 struct LearnWayChoice {
-    int LearnWay = 0;     // 1 preview, 2 meaning recall, 3 spelling, 4 dictation
-    int LearnItem = 0;    // 0 none (preview), 1 meaning, 2 spelling, 3 dictation
+    LearningWay LearnWay = LearningWay::Meaning;
+    LearningItem LearnItem = LearningItem::None;
     QString ItemSequence; // the group's learning items in order, one digit each
     bool AutoLearn = false;
     bool operator==(const LearnWayChoice&) const = default;

@@ -3,6 +3,7 @@
 #include "screentext.h"
 #include "shellcolours.h"
 #include "tabs.h"
+#include "vocabulary.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -53,7 +54,7 @@ TabMarker::TabMarker(Look look, QWidget* parent)
     hide();
 }
 
-void TabMarker::placeOn(int formState) {
+void TabMarker::placeOn(ScreenState formState) {
     const TabInfo* tab = TabOfState(formState);
     if (!tab)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "paintsurface.h"
+#include "vocabulary.h"
 
 // One of the two markers that move between the tabs of the top bar: the hover marker lights the
 // tab under the pointer, the pressed marker the tab whose screen is showing. The marker is a tab
@@ -14,11 +15,11 @@ public:
     TabMarker(Look look, QWidget* parent);
 
     // Moves the marker onto the tab of `formState` and prints that tab's caption.
-    void placeOn(int formState);
-    int formState() const { return m_formState; }
+    void placeOn(ScreenState formState);
+    ScreenState formState() const { return m_formState; }
 
 Q_SIGNALS:
-    void clicked(int formState);
+    void clicked(ScreenState formState);
     void pointerMoved(QPoint posInParent);
 
 protected:

@@ -1,4 +1,5 @@
 #include "tabs.h"
+#include "vocabulary.h"
 
 int HitTab(int x, int y) {
     if (y < kTabHotTop || y > kTabHotBottom)
@@ -10,7 +11,7 @@ int HitTab(int x, int y) {
     return 0;
 }
 
-const TabInfo* TabOfState(int formState) {
+const TabInfo* TabOfState(ScreenState formState) {
     for (const TabInfo& tab : kTabs) {
         if (tab.formState == formState)
             return &tab;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vocabulary.h"
+
 #include <array>
 #include <QStringView>
 
@@ -7,7 +9,7 @@
 // answers the pointer.
 struct TabInfo {
     QStringView caption;
-    int formState;
+    ScreenState formState;
     int markerX; // x of the hover and pressed markers on this tab
     int hotLeft; // the pointer zone, x inclusive
     int hotRight;
@@ -37,4 +39,4 @@ inline constexpr int kTabHotBottom = 54;
 int HitTab(int x, int y);
 
 // The tab of a screen state, or nullptr for a state without a tab.
-const TabInfo* TabOfState(int formState);
+const TabInfo* TabOfState(ScreenState formState);

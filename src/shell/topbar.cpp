@@ -8,6 +8,7 @@
 #include "shellcolours.h"
 #include "tabmarker.h"
 #include "tabs.h"
+#include "vocabulary.h"
 
 #include <QMouseEvent>
 #include <QWindow>
@@ -79,7 +80,7 @@ TopBar::TopBar(PictureStore& pictures, QWidget* parent)
     m_link->hide();
 }
 
-void TopBar::pressTab(int formState) {
+void TopBar::pressTab(ScreenState formState) {
     m_pressedMarker->placeOn(formState);
     m_pressedMarker->show();
     hideHoverMarker();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "paintsurface.h"
+#include "vocabulary.h"
 
 #include <QPoint>
 
@@ -31,7 +32,7 @@ public:
     // Tabs answer the pointer only once a user is loaded.
     void setTabsActive(bool active) { m_tabsActive = active; }
     // Puts the pressed marker on the tab of `formState`.
-    void pressTab(int formState);
+    void pressTab(ScreenState formState);
     void hideHoverMarker();
     // The minimise and close buttons in their normal pictures.
     void showWindowButtons();
@@ -40,7 +41,7 @@ public:
     void pointerAt(QPoint pos);
 
 Q_SIGNALS:
-    void tabClicked(int formState);
+    void tabClicked(ScreenState formState);
     void pointerMoved();
     void barPressed();
     void minimiseClicked();

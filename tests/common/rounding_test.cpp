@@ -15,15 +15,15 @@ struct RoundCase {
 
 } // namespace
 
-TEST(Rounding, RoundTenthTakesTheDecimalValueAndSendsExactTiesToEven) {
+TEST(Rounding, RoundTenthRoundsTheValueItselfAndSendsExactTiesToEven) {
     const RoundCase cases[] = {
         {0.25f, 0.2f, "tie goes down to the even tenth"},
         {0.75f, 0.8f, "tie goes up to the even tenth"},
         {-1.26f, -1.3f, "negative: sign times rounded magnitude"},
         {-0.25f, -0.2f, "negative tie to even"},
-        {0.35f, 0.4f, "decimal tie (binary 0.3499999…) goes to even 4"},
-        {0.45f, 0.4f, "decimal tie (binary 0.4500000…) goes to even 4"},
-        {0.05f, 0.0f, "0.05 is a tie between 0 and 0.1: even 0"},
+        {0.35f, 0.3f, "binary 0.3499999… is below the tie"},
+        {0.45f, 0.5f, "binary 0.4500000179… is above the tie"},
+        {0.05f, 0.1f, "binary 0.0500000007… is not below 0.05"},
         {0.049f, 0.0f, "below 0.05"},
         {0.06f, 0.1f, "just above the tie"},
         {-0.04f, 0.0f, "small negative gives plain 0"},
@@ -31,7 +31,9 @@ TEST(Rounding, RoundTenthTakesTheDecimalValueAndSendsExactTiesToEven) {
         {1e-30f, 0.0f, "far below one tenth"},
         {12345.67f, 12345.7f, "five whole digits"},
         {86387.5f, 86387.5f, "already a tenth"},
-        {9.95f, 10.0f, "tie carries into the next whole number (99.5 -> 100)"},
+        {9.95f, 9.9f, "binary 9.9499998… stays below the tie"},
+        {9.75f, 9.8f, "exact tie carries to even 98"},
+        {19.5f / 2.0f, 9.8f, "exact tie computed"},
         {1e9f, 1e9f, "whole float beyond 2^23 stays"},
     };
     for (const RoundCase& c : cases) {
@@ -44,13 +46,14 @@ TEST(Rounding, RoundHundredthIsZeroBelowOneHundredthAndSendsTiesToEven) {
     const RoundCase cases[] = {
         {0.009f, 0.0f, "below 0.01 gives 0 although the nearest hundredth is 0.01"},
         {0.005f, 0.0f, "below 0.01"},
-        {0.01f, 0.01f, "0.01 itself (binary 0.0099999998) is not below 0.01"},
+        {0.01f, 0.0f, "binary 0.0099999998 is below 0.01"},
+        {0.0100001f, 0.01f, "just above 0.01"},
         {0.125f, 0.12f, "tie to even 12"},
-        {0.135f, 0.14f, "decimal tie to even 14"},
-        {0.015f, 0.02f, "decimal tie to even 2"},
-        {-0.015f, -0.02f, "negative tie"},
-        {2.675f, 2.68f, "decimal tie; binary rounding would give 2.67"},
-        {1.005f, 1.0f, "tie to even 100"},
+        {0.135f, 0.14f, "binary 0.1350000053… is above the tie"},
+        {0.015f, 0.01f, "binary 0.0149999996… is below the tie"},
+        {-0.375f, -0.38f, "negative exact tie to even 38"},
+        {2.675f, 2.67f, "binary 2.6749999… is below the tie"},
+        {1.005f, 1.0f, "binary 1.0049999… is below the tie"},
         {-3.14159f, -3.14f, "plain rounding"},
         {99.999f, 100.0f, "carry"},
     };

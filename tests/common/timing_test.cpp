@@ -37,14 +37,14 @@ TEST(ElapsedSeconds, WrapsAtMidnightAndRoundsToTenths) {
 TEST(Clock, SecondsSinceMidnightFollowTheInstalledClockAcrossMidnight) {
     {
         TestClock clock(QDateTime(QDate(2024, 3, 9), QTime(23, 59, 59, 900)));
-        const double start = SecondsSinceMidnight();
+        const float start = SecondsSinceMidnight();
         EXPECT_DOUBLE_EQ(start, 86399.9);
         clock.advance(300ms);
         EXPECT_EQ(clock.now().date(), QDate(2024, 3, 10));
-        EXPECT_DOUBLE_EQ(SecondsSinceMidnight(), 0.2);
+        EXPECT_FLOAT_EQ(SecondsSinceMidnight(), 0.2f);
         EXPECT_EQ(ElapsedSeconds(SecondsSinceMidnight(), start), 0.3f);
         clock.setTime(QTime(0, 0));
-        EXPECT_EQ(SecondsSinceMidnight(), 0.0);
+        EXPECT_EQ(SecondsSinceMidnight(), 0.0f);
     }
     // The system clock is back once the test clock is gone.
     EXPECT_EQ(CurrentClock().now().date(), QDate::currentDate());

@@ -1,6 +1,6 @@
 #include "bookintake.h"
 #include "groupcomposer.h"
-#include "learning.h"
+#include "vocabulary.h"
 #include "questionbuilder.h"
 #include "schedulingfixture.h"
 #include "sql.h"
@@ -68,7 +68,7 @@ TEST_F(GroupComposerTest, SmartRangeTakesTheTwentyDueReviewsWithTheShortestInter
     const qint32 notebook = addRecord(u"MeanRec"_s, {{u"Jg"_s, 0}, {u"BookID"_s, 0}});
     const qint32 fresh = addRecord(u"MeanRec"_s, {{u"Jg"_s, 0}, {u"Cs"_s, 0}});
 
-    const Job job = compose(kSmart, kLearnItemMeaning);
+    const Job job = compose(kSmart, LearningItem::Meaning);
 
     EXPECT_EQ(recIds(job), shortestIntervals(due, 20));
     EXPECT_FALSE(recIds(job).contains(notebook));
@@ -91,7 +91,7 @@ TEST_F(GroupComposerTest, SmartRangeTakesDueItemsThenFillsUpWithNewEntriesInBook
     for (int jg : {5, 0, 7})
         notebook.append(addRecord(u"MeanRec"_s, {{u"Jg"_s, jg}, {u"BookID"_s, 0}, {u"Cs"_s, 0}}));
 
-    const Job job = compose(kSmart, kLearnItemMeaning);
+    const Job job = compose(kSmart, LearningItem::Meaning);
 
     // 5 + 3 due and 2 stored are fewer than 20: 50 - 8 = 42 entries are taken in.
     EXPECT_EQ(takenEntries(), 2 + 42);
@@ -137,7 +137,7 @@ TEST_F(GroupComposerTest, SmartRangePullsItemsDueWithinTheHourForwardOnlyWhenMor
         }
         addRecord(u"MeanRec"_s, {{u"Jg"_s, 0}, {u"Riqi2"_s, dateNumber(61)}}); // beyond the hour
 
-        const Job job = compose(kSmart, kLearnItemMeaning);
+        const Job job = compose(kSmart, LearningItem::Meaning);
         const QList<qint32> ids = recIds(job);
         ASSERT_EQ(ids.size(), 20);
         const QList<qint32> taken = ids.mid(c.dueReviews + c.dueNotebookNew, c.soonTaken);
@@ -154,7 +154,7 @@ TEST_F(GroupComposerTest, SmartRangePullsItemsDueWithinTheHourForwardOnlyWhenMor
 TEST_F(GroupComposerTest, SpellingGroupsNeverLookAhead) {
     for (int i = 0; i < 25; ++i)
         addRecord(u"WordRec"_s, {{u"Riqi2"_s, dateNumber(30)}});
-    const Job job = compose(kSmart, kLearnItemSpelling);
+    const Job job = compose(kSmart, LearningItem::Spelling);
     EXPECT_EQ(
         recIds(job),
         column(
@@ -190,13 +190,13 @@ TEST_F(GroupComposerTest, FamiliarityRangesTakeReviewedItemsFirstAndLeaveOutDele
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.range.toStdString());
-        EXPECT_EQ(recIds(compose(c.range, kLearnItemMeaning)), c.expected);
+        EXPECT_EQ(recIds(compose(c.range, LearningItem::Meaning)), c.expected);
     }
     EXPECT_EQ(takenEntries(), 0);
 }
 
 TEST_F(GroupComposerTest, NewWordsRangeTakesFiftyEntriesAndAsksTheFirstTwenty) {
-    const Job job = compose(u"学新单词"_s, kLearnItemMeaning);
+    const Job job = compose(u"学新单词"_s, LearningItem::Meaning);
     EXPECT_EQ(takenEntries(), 50);
     EXPECT_EQ(recIds(job), column(u"SELECT RecID FROM MeanRec ORDER BY RecID LIMIT 20"_s));
 }
@@ -213,7 +213,7 @@ TEST_F(GroupComposerTest, FurtherMeaningsOfAHeadwordAreNeverOfferedForSpellingOr
     const struct {
         int learnItem;
         QString table;
-    } cases[] = {{kLearnItemSpelling, u"WordRec"_s}, {kLearnItemDictation, u"DictRec"_s}};
+    } cases[] = {{LearningItem::Spelling, u"WordRec"_s}, {LearningItem::Dictation, u"DictRec"_s}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.table.toStdString());
         const QList<qint32> ids = recIds(compose(kSmart, c.learnItem));
@@ -372,16 +372,16 @@ TEST_F(GroupComposerTest, FollowUpGroupAsksEachHeadwordOnceAndCopiesTheQuestion)
         auto a = std::make_shared<Ask>();
         const qint32 recId = recordOfTitle(u"MeanRec"_s, title);
         a->RecID = recId;
-        builder.SetOldAsk(*a, recId, kLearnItemMeaning);
-        builder.SetAskMeanSent(*a, kLearnWayMeaning, kLearnItemMeaning);
+        builder.SetOldAsk(*a, recId, LearningItem::Meaning);
+        builder.SetAskMeanSent(*a, LearningWay::Meaning, LearningItem::Meaning);
         a->Grip = 0.8f;
         a->Jindus = 1.0f;
         asks1.add(QString::number(recId), a);
     }
     Job job;
     job.SetNewJob(u"User1"_s);
-    job.Kind = kLearnItemSpelling;
-    composer().ChooseOld2(job, asks1, kLearnItemSpelling);
+    job.Kind = LearningItem::Spelling;
+    composer().ChooseOld2(job, asks1, LearningItem::Spelling);
 
     EXPECT_EQ(recIds(job), (QList<qint32>{recordOfTitle(u"WordRec"_s, 4), recordOfTitle(u"WordRec"_s, 2)}));
     const QList<Job::AskPtr> list = asks(job);
@@ -431,7 +431,7 @@ TEST_F(GroupComposerTest, FollowUpMeaningShowsTheBooksWeakestMeaningBesideAWellA
         auto a = std::make_shared<Ask>();
         const qint32 recId = recordOfTitle(u"MeanRec"_s, 4);
         a->RecID = recId;
-        builder.SetOldAsk(*a, recId, kLearnItemMeaning);
+        builder.SetOldAsk(*a, recId, LearningItem::Meaning);
         a->CnMean = u"n.颜色，色彩"_s;
         a->Grip = c.grip;
         a->BookID = c.bookId;
@@ -441,8 +441,8 @@ TEST_F(GroupComposerTest, FollowUpMeaningShowsTheBooksWeakestMeaningBesideAWellA
         asks1.add(u"1"_s, a);
         Job job;
         job.SetNewJob(u"User1"_s);
-        job.Kind = kLearnItemSpelling;
-        composer().ChooseOld2(job, asks1, kLearnItemSpelling);
+        job.Kind = LearningItem::Spelling;
+        composer().ChooseOld2(job, asks1, LearningItem::Spelling);
         ASSERT_EQ(job.Asks.count(), 1);
         EXPECT_EQ(job.Asks.at(1)->CnMean, c.expected);
     }
@@ -458,7 +458,7 @@ TEST_F(GroupComposerTest, FollowUpDictationLeavesOutEntriesWithoutSoundAndHeadwo
         auto a = std::make_shared<Ask>();
         const qint32 recId = recordOfTitle(u"MeanRec"_s, title);
         a->RecID = recId;
-        builder.SetOldAsk(*a, recId, kLearnItemMeaning);
+        builder.SetOldAsk(*a, recId, LearningItem::Meaning);
         a->Grip = 0.5f;
         // a has no sound file; the others have one.
         a->VoiceFile = title == 1 ? QString() : u"/voices/x.wav"_s;
@@ -466,8 +466,8 @@ TEST_F(GroupComposerTest, FollowUpDictationLeavesOutEntriesWithoutSoundAndHeadwo
     }
     Job job;
     job.SetNewJob(u"User1"_s);
-    job.Kind = kLearnItemDictation;
-    composer().ChooseOld2(job, asks1, kLearnItemDictation);
+    job.Kind = LearningItem::Dictation;
+    composer().ChooseOld2(job, asks1, LearningItem::Dictation);
     // Left: apple (2), colour (4), run (8). go (7) goes with its headword's deleted record.
     EXPECT_EQ(recIds(job), (QList<qint32>{recordOfTitle(u"DictRec"_s, 2), recordOfTitle(u"DictRec"_s, 4),
                                           recordOfTitle(u"DictRec"_s, 8)}));
@@ -475,8 +475,8 @@ TEST_F(GroupComposerTest, FollowUpDictationLeavesOutEntriesWithoutSoundAndHeadwo
     // The same entries for spelling: all have a spelling record that is neither passed nor deleted.
     Job spelling;
     spelling.SetNewJob(u"User1"_s);
-    spelling.Kind = kLearnItemSpelling;
-    composer().ChooseOld2(spelling, asks1, kLearnItemSpelling);
+    spelling.Kind = LearningItem::Spelling;
+    composer().ChooseOld2(spelling, asks1, LearningItem::Spelling);
     EXPECT_EQ(spelling.Asks.count(), 6);
 }
 
@@ -488,14 +488,14 @@ TEST_F(GroupComposerTest, FollowUpLeavesOutAnEntryWithoutARecordOfTheItem) {
     for (int title : {1, 2, 3}) {
         auto a = std::make_shared<Ask>();
         const qint32 recId = recordOfTitle(u"MeanRec"_s, title);
-        builder.SetOldAsk(*a, recId, kLearnItemMeaning);
+        builder.SetOldAsk(*a, recId, LearningItem::Meaning);
         a->RecID = recId;
         asks1.add(QString::number(recId), a);
     }
     Job job;
     job.SetNewJob(u"User1"_s);
-    job.Kind = kLearnItemSpelling;
-    composer().ChooseOld2(job, asks1, kLearnItemSpelling);
+    job.Kind = LearningItem::Spelling;
+    composer().ChooseOld2(job, asks1, LearningItem::Spelling);
     EXPECT_EQ(recIds(job), (QList<qint32>{recordOfTitle(u"WordRec"_s, 1), recordOfTitle(u"WordRec"_s, 3)}));
     EXPECT_EQ(job.Asks.at(2)->Sequence, 2);
     // The queue can hand out every question.
@@ -509,7 +509,7 @@ TEST_F(GroupComposerTest, AFailingSelectionIsReportedWithItsRange) {
     Job job;
     job.SetNewJob(u"User1"_s);
     SetSqlFaultCountdown(0);
-    composer().ChooseOld(job, kSmart, kZhongkaoId, kLearnItemMeaning, kLearnWayMeaning, 0);
+    composer().ChooseOld(job, kSmart, kZhongkaoId, LearningItem::Meaning, LearningWay::Meaning, 0);
     SetSqlFaultCountdown(-1);
     const QStringList reports = takeReports();
     ASSERT_EQ(reports.size(), 1);

@@ -1,5 +1,5 @@
 #include "intervalmodel.h"
-#include "learning.h"
+#include "vocabulary.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ ModelFigures Figures() {
 TEST(ResultModel, FirstMeaningAnswerInNormalTime) {
     Ask ask = FirstAnswer(1);
     ask.RecID = 150;
-    ResultOutcome out = DecideResult(ask, kLearnItemMeaning, kLearnWayMeaning, Figures(), kNow);
+    ResultOutcome out = DecideResult(ask, LearningItem::Meaning, LearningWay::Meaning, Figures(), kNow);
     EXPECT_FLOAT_EQ(out.Suxi, 0.56f) << "0 + 0.7 × 0.8, no history bonus";
     EXPECT_FLOAT_EQ(out.Jfs, 1);
     EXPECT_FLOAT_EQ(out.Ljf, 1);
@@ -64,7 +64,7 @@ TEST(ResultModel, FirstMeaningAnswerInNormalTime) {
 
     // One of the learner's first hundred records comes back sooner.
     ask.RecID = 42;
-    out = DecideResult(ask, kLearnItemMeaning, kLearnWayMeaning, Figures(), kNow);
+    out = DecideResult(ask, LearningItem::Meaning, LearningWay::Meaning, Figures(), kNow);
     EXPECT_EQ(out.NextJg, 1800);
     EXPECT_EQ(out.Jg, 1260);
     EXPECT_EQ(out.Riqi2, kNow.addSecs(1260 * 60));
@@ -79,7 +79,7 @@ TEST(ResultModel, FirstMeaningAnswerInNormalTime) {
 
 TEST(ResultModel, FirstSpellingAnswerInNormalTime) {
     const ResultOutcome out =
-        DecideResult(FirstAnswer(1), kLearnItemSpelling, kLearnWaySpelling, Figures(), kNow);
+        DecideResult(FirstAnswer(1), LearningItem::Spelling, LearningWay::Spelling, Figures(), kNow);
     EXPECT_FLOAT_EQ(out.Suxi, 0.7f);
     EXPECT_EQ(out.Jg, 2040) << "g0 = 34 hours; no shortening outside meanings";
 }
@@ -99,30 +99,30 @@ TEST(ResultModel, NewFamiliarityByScoreHistoryAndGap) {
         float suxi;
     };
     const Case cases[] = {
-        {"review after 3 days, fast after fast: 2 + (0.3 + 0.5) + 0.1 + 0.2 + 0.3", kLearnItemSpelling,
-         kLearnWaySpelling, 2, 72, 1.1f, 1.05f, 1.02f, 2, 0, 3.4f},
-        {"fast, not recent (8 days): S + 1 + 0.1, last score normal: + 0.1 + 0.2", kLearnItemSpelling,
-         kLearnWaySpelling, 2, 192, 1.1f, 1, 1, 2, 0, 3.4f},
-        {"normal after 3 days: 2 + (0.21 + 0.35), last fast and both fast: + 0.2 + 0.2", kLearnItemSpelling,
-         kLearnWaySpelling, 2, 72, 1, 1.2f, 1.1f, 2, 0, 2.96f},
-        {"normal, not recent: 2 + 0.7, last normal: + 0.1 + 0.1", kLearnItemSpelling, kLearnWaySpelling, 2,
+        {"review after 3 days, fast after fast: 2 + (0.3 + 0.5) + 0.1 + 0.2 + 0.3", LearningItem::Spelling,
+         LearningWay::Spelling, 2, 72, 1.1f, 1.05f, 1.02f, 2, 0, 3.4f},
+        {"fast, not recent (8 days): S + 1 + 0.1, last score normal: + 0.1 + 0.2", LearningItem::Spelling,
+         LearningWay::Spelling, 2, 192, 1.1f, 1, 1, 2, 0, 3.4f},
+        {"normal after 3 days: 2 + (0.21 + 0.35), last fast and both fast: + 0.2 + 0.2", LearningItem::Spelling,
+         LearningWay::Spelling, 2, 72, 1, 1.2f, 1.1f, 2, 0, 2.96f},
+        {"normal, not recent: 2 + 0.7, last normal: + 0.1 + 0.1", LearningItem::Spelling, LearningWay::Spelling, 2,
          240, 1, 1, 1, 2, 0, 2.9f},
-        {"slightly slow after 2 days: 2 + (0.1 + 0.25)", kLearnItemSpelling, kLearnWaySpelling, 2, 48, 0.9f,
+        {"slightly slow after 2 days: 2 + (0.1 + 0.25)", LearningItem::Spelling, LearningWay::Spelling, 2, 48, 0.9f,
          1, 1, 2, 0, 2.35f},
-        {"slightly slow meaning not by self-assessment: no gain", kLearnItemMeaning, kLearnWaySpelling, 2, 48,
+        {"slightly slow meaning not by self-assessment: no gain", LearningItem::Meaning, LearningWay::Spelling, 2, 48,
          0.9f, 1, 1, 2, 0, 2},
-        {"weak with errors, reviewed before: − 0.3", kLearnItemSpelling, kLearnWaySpelling, 2, 48, 0.8f, 1, 1,
+        {"weak with errors, reviewed before: − 0.3", LearningItem::Spelling, LearningWay::Spelling, 2, 48, 0.8f, 1, 1,
          2, 1, 1.7f},
-        {"weak with errors, first answer: halved", kLearnItemSpelling, kLearnWaySpelling, 0, 0, 0.8f, 0, 0, 2,
+        {"weak with errors, first answer: halved", LearningItem::Spelling, LearningWay::Spelling, 0, 0, 0.8f, 0, 0, 2,
          1, 1},
-        {"poor without errors, reviewed before: − 0.2", kLearnItemSpelling, kLearnWaySpelling, 2, 48, 0.5f, 1,
+        {"poor without errors, reviewed before: − 0.2", LearningItem::Spelling, LearningWay::Spelling, 2, 48, 0.5f, 1,
          1, 2, 0, 1.8f},
-        {"poor without errors, first answer: × 0.7", kLearnItemSpelling, kLearnWaySpelling, 0, 0, 0.5f, 0, 0,
+        {"poor without errors, first answer: × 0.7", LearningItem::Spelling, LearningWay::Spelling, 0, 0, 0.5f, 0, 0,
          2, 0, 1.4f},
-        {"middling without errors: unchanged", kLearnItemSpelling, kLearnWaySpelling, 2, 48, 0.7f, 1, 1, 2, 0,
+        {"middling without errors: unchanged", LearningItem::Spelling, LearningWay::Spelling, 2, 48, 0.7f, 1, 1, 2, 0,
          2},
-        {"never below 0", kLearnItemSpelling, kLearnWaySpelling, 2, 48, 0.5f, 1, 1, 0.1f, 1, 0},
-        {"never above 6", kLearnItemSpelling, kLearnWaySpelling, 2, 48, 1.2f, 1.2f, 1.2f, 5.8f, 0, 6},
+        {"never below 0", LearningItem::Spelling, LearningWay::Spelling, 2, 48, 0.5f, 1, 1, 0.1f, 1, 0},
+        {"never above 6", LearningItem::Spelling, LearningWay::Spelling, 2, 48, 1.2f, 1.2f, 1.2f, 5.8f, 0, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -160,7 +160,7 @@ TEST(ResultModel, ScoreIsRoundedAndASameDayRepeatCountsAsNormal) {
         ask.Times = c.times;
         ask.JgHours = c.jgHours;
         ask.Grips = 2;
-        const ResultOutcome out = DecideResult(ask, kLearnItemSpelling, kLearnWaySpelling, Figures(), kNow);
+        const ResultOutcome out = DecideResult(ask, LearningItem::Spelling, LearningWay::Spelling, Figures(), kNow);
         EXPECT_FLOAT_EQ(out.Ljf, c.ljf);
         EXPECT_NEAR(out.Jfs, 2 + c.ljf, 1e-5);
     }
@@ -175,7 +175,7 @@ TEST(ResultModel, AFamiliaritySetByHand) {
     known.PrevGrip = 1;
     known.LastSuxidu = 3;
     known.NewSuxidu = 0;
-    ResultOutcome out = DecideResult(known, kLearnItemSpelling, kLearnWaySpelling, Figures(), kNow);
+    ResultOutcome out = DecideResult(known, LearningItem::Spelling, LearningWay::Spelling, Figures(), kNow);
     EXPECT_FLOAT_EQ(out.Suxi, 0);
     EXPECT_FLOAT_EQ(out.Ljf, 1) << "slips do not count once the learner set the familiarity";
     EXPECT_EQ(out.Jg, 0);
@@ -184,7 +184,7 @@ TEST(ResultModel, AFamiliaritySetByHand) {
 
     // Set to 0 over an item that was 0 already: an ordinary interval.
     known.LastSuxidu = 0;
-    out = DecideResult(known, kLearnItemSpelling, kLearnWaySpelling, Figures(), kNow);
+    out = DecideResult(known, LearningItem::Spelling, LearningWay::Spelling, Figures(), kNow);
     EXPECT_GT(out.Jg, 0);
 
     // Raised well above the old familiarity: the score sum is lifted to 0.9 per answer.
@@ -193,7 +193,7 @@ TEST(ResultModel, AFamiliaritySetByHand) {
     raised.Grips = 2;
     raised.LastSuxidu = 2;
     raised.NewSuxidu = 4;
-    out = DecideResult(raised, kLearnItemSpelling, kLearnWaySpelling, Figures(), kNow);
+    out = DecideResult(raised, LearningItem::Spelling, LearningWay::Spelling, Figures(), kNow);
     EXPECT_FLOAT_EQ(out.Suxi, 4);
     EXPECT_FLOAT_EQ(out.Jfs, 4.5f) << "3 lifted to 0.9 × 5";
 
@@ -207,12 +207,12 @@ TEST(ResultModel, AFamiliaritySetByHand) {
     lowered.LastSuxidu = 4;
     lowered.NewSuxidu = 2;
     lowered.JgHours = 3;
-    EXPECT_EQ(DecideResult(lowered, kLearnItemSpelling, kLearnWaySpelling, Figures(), kNow).Jg, 12 * 60);
+    EXPECT_EQ(DecideResult(lowered, LearningItem::Spelling, LearningWay::Spelling, Figures(), kNow).Jg, 12 * 60);
     lowered.JgHours = 8;
-    EXPECT_EQ(DecideResult(lowered, kLearnItemSpelling, kLearnWaySpelling, Figures(), kNow).Jg, 24 * 60);
+    EXPECT_EQ(DecideResult(lowered, LearningItem::Spelling, LearningWay::Spelling, Figures(), kNow).Jg, 24 * 60);
     lowered.JgHours = 48;
     lowered.PrevGrip = 0.8f;
-    EXPECT_EQ(DecideResult(lowered, kLearnItemSpelling, kLearnWaySpelling, Figures(), kNow).Jg, 24 * 60);
+    EXPECT_EQ(DecideResult(lowered, LearningItem::Spelling, LearningWay::Spelling, Figures(), kNow).Jg, 24 * 60);
 }
 
 TEST(ResultModel, SpeedFigureIsHalvedAndAtLeastThree) {
@@ -225,7 +225,7 @@ TEST(ResultModel, SpeedFigureIsHalvedAndAtLeastThree) {
         SCOPED_TRACE(c.averSk);
         Ask ask = FirstAnswer(1);
         ask.AverSk = c.averSk;
-        EXPECT_FLOAT_EQ(DecideResult(ask, kLearnItemSpelling, kLearnWaySpelling, Figures(), kNow).Sk, c.sk);
+        EXPECT_FLOAT_EQ(DecideResult(ask, LearningItem::Spelling, LearningWay::Spelling, Figures(), kNow).Sk, c.sk);
     }
 }
 
@@ -241,13 +241,13 @@ TEST(hInterval, MeaningCapsAfterWeakScores) {
         qint32 minutes;
     };
     const Case cases[] = {
-        {"meaning scored 0.9 now: at most 12 minutes", kLearnItemMeaning, 3, 3, 0.9f, 1, 1, 12},
-        {"meaning scored 1 after a previous 0.8: at most 120 minutes", kLearnItemMeaning, 2, 2, 1, 0.8f, 1,
+        {"meaning scored 0.9 now: at most 12 minutes", LearningItem::Meaning, 3, 3, 0.9f, 1, 1, 12},
+        {"meaning scored 1 after a previous 0.8: at most 120 minutes", LearningItem::Meaning, 2, 2, 1, 0.8f, 1,
          120},
-        {"the same as a spelling: no cap", kLearnItemSpelling, 2, 2, 1, 0.8f, 1, 106 * 60},
-        {"meaning after 1 and 0.8 before that: at most 1200 minutes", kLearnItemMeaning, 3, 3, 1, 1, 0.8f,
+        {"the same as a spelling: no cap", LearningItem::Spelling, 2, 2, 1, 0.8f, 1, 106 * 60},
+        {"meaning after 1 and 0.8 before that: at most 1200 minutes", LearningItem::Meaning, 3, 3, 1, 1, 0.8f,
          1200},
-        {"the same as a spelling: 174 hours", kLearnItemSpelling, 3, 3, 1, 1, 0.8f, 174 * 60},
+        {"the same as a spelling: 174 hours", LearningItem::Spelling, 3, 3, 1, 1, 0.8f, 174 * 60},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -293,7 +293,7 @@ TEST(hInterval, CeilingsLimitsAndMemoryCapacity) {
         ask.LastGrip = c.lastGrip;
         ask.PrevGrip = c.prevGrip;
         ask.LastJg = c.lastJg;
-        EXPECT_EQ(hInterval(ask, kLearnItemSpelling, c.jiyili), c.minutes);
+        EXPECT_EQ(hInterval(ask, LearningItem::Spelling, c.jiyili), c.minutes);
     }
 }
 
@@ -309,28 +309,28 @@ TEST(hFullPass, PassingNeedsThreeAnswersAndAGoodScoreSum) {
         bool passed;
     };
     const Case cases[] = {
-        {"two answers never pass", kLearnItemMeaning, 2, 3, 0, 10, true, false},
-        {"meaning, average 1.25 over 3", kLearnItemMeaning, 3, 3.75f, 2, 10, true, true},
-        {"meaning, average 1.15 over 3 is not enough", kLearnItemMeaning, 3, 3.45f, 2, 10, true, false},
-        {"meaning, average 1.15 over 4", kLearnItemMeaning, 4, 4.6f, 2, 10, true, true},
-        {"meaning, average 1.01 over 8", kLearnItemMeaning, 8, 8.08f, 2, 10, true, true},
-        {"familiar meaning (above 4): sum 18 passes at a low average", kLearnItemMeaning, 30, 18, 4.5f, 10,
+        {"two answers never pass", LearningItem::Meaning, 2, 3, 0, 10, true, false},
+        {"meaning, average 1.25 over 3", LearningItem::Meaning, 3, 3.75f, 2, 10, true, true},
+        {"meaning, average 1.15 over 3 is not enough", LearningItem::Meaning, 3, 3.45f, 2, 10, true, false},
+        {"meaning, average 1.15 over 4", LearningItem::Meaning, 4, 4.6f, 2, 10, true, true},
+        {"meaning, average 1.01 over 8", LearningItem::Meaning, 8, 8.08f, 2, 10, true, true},
+        {"familiar meaning (above 4): sum 18 passes at a low average", LearningItem::Meaning, 30, 18, 4.5f, 10,
          true, true},
-        {"familiar meaning: sum 17.9 at a low average does not", kLearnItemMeaning, 30, 17.9f, 4.5f, 10, true,
+        {"familiar meaning: sum 17.9 at a low average does not", LearningItem::Meaning, 30, 17.9f, 4.5f, 10, true,
          false},
-        {"familiar meaning: average 1 and sum 8", kLearnItemMeaning, 8, 8, 4.5f, 10, true, true},
-        {"spelling outside the active vocabulary: sum 2.5 after three", kLearnItemSpelling, 3, 2.5f, 0, 10,
+        {"familiar meaning: average 1 and sum 8", LearningItem::Meaning, 8, 8, 4.5f, 10, true, true},
+        {"spelling outside the active vocabulary: sum 2.5 after three", LearningItem::Spelling, 3, 2.5f, 0, 10,
          false, true},
-        {"spelling outside the active vocabulary: sum 2.49", kLearnItemSpelling, 3, 2.49f, 0, 10, false,
+        {"spelling outside the active vocabulary: sum 2.49", LearningItem::Spelling, 3, 2.49f, 0, 10, false,
          false},
-        {"the same in the active vocabulary", kLearnItemSpelling, 3, 2.5f, 0, 10, true, false},
-        {"spelling of a word with 366 senses", kLearnItemDictation, 3, 2.5f, 0, 366, true, true},
-        {"spelling of a word with 667 senses: sum above 1", kLearnItemSpelling, 3, 1.1f, 0, 667, true, true},
-        {"few senses (6) and sum 6", kLearnItemSpelling, 10, 6, 0, 6, true, true},
-        {"spelling, average 1.06 over 5", kLearnItemSpelling, 5, 5.3f, 3, 10, true, true},
-        {"familiar spelling (above 3): sum 11", kLearnItemSpelling, 20, 11, 3.5f, 10, true, true},
-        {"familiar spelling: average 0.9 and sum 10.8", kLearnItemSpelling, 12, 10.8f, 3.5f, 10, true, true},
-        {"familiar spelling: average 0.9 and sum 9", kLearnItemSpelling, 10, 9, 3.5f, 10, true, false},
+        {"the same in the active vocabulary", LearningItem::Spelling, 3, 2.5f, 0, 10, true, false},
+        {"spelling of a word with 366 senses", LearningItem::Dictation, 3, 2.5f, 0, 366, true, true},
+        {"spelling of a word with 667 senses: sum above 1", LearningItem::Spelling, 3, 1.1f, 0, 667, true, true},
+        {"few senses (6) and sum 6", LearningItem::Spelling, 10, 6, 0, 6, true, true},
+        {"spelling, average 1.06 over 5", LearningItem::Spelling, 5, 5.3f, 3, 10, true, true},
+        {"familiar spelling (above 3): sum 11", LearningItem::Spelling, 20, 11, 3.5f, 10, true, true},
+        {"familiar spelling: average 0.9 and sum 10.8", LearningItem::Spelling, 12, 10.8f, 3.5f, 10, true, true},
+        {"familiar spelling: average 0.9 and sum 9", LearningItem::Spelling, 10, 9, 3.5f, 10, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

@@ -1,5 +1,5 @@
 #include "job.h"
-#include "learning.h"
+#include "vocabulary.h"
 #include "recordingreporter.h"
 
 #include <gtest/gtest.h>
@@ -80,9 +80,9 @@ TEST(Job, GetAskReturnsNoneWhenTheHeadWasRemovedOrTheQueueIsEmpty) {
 
 TEST(Job, DuringATestGetAskHandsOutTheNumberedQuestion) {
     Job job = groupOf({5, 6});
-    EXPECT_EQ(job.GetAsk(2, kFormStateTest)->RecID, 6);
-    EXPECT_FALSE(job.GetAsk(3, kFormStateTest));
-    EXPECT_FALSE(job.GetAsk(0, kFormStateTest));
+    EXPECT_EQ(job.GetAsk(2, ScreenState::Exam)->RecID, 6);
+    EXPECT_FALSE(job.GetAsk(3, ScreenState::Exam));
+    EXPECT_FALSE(job.GetAsk(0, ScreenState::Exam));
 }
 
 TEST(Job, InsertListPutsWeakItemsBackSooner) {
@@ -100,8 +100,8 @@ TEST(Job, InsertListPutsWeakItemsBackSooner) {
         {"meaning 1.5 with 6 queued becomes element 3", 1.5f, 3, 1, 500, 6, 3},
         {"meaning 1.51 goes before position 5", 1.51f, 3, 1, 500, 6, 5},
         {"meaning above 3 goes before position 7", 3.2f, 3, 1, 500, 8, 7},
-        {"novice self-assessing meanings meets it at the end", 0.5f, kLearnWayMeaning, 1, 99, 6, 7},
-        {"100 learned meanings is no longer a novice", 0.5f, kLearnWayMeaning, 1, 100, 6, 3},
+        {"novice self-assessing meanings meets it at the end", 0.5f, LearningWay::Meaning, 1, 99, 6, 7},
+        {"100 learned meanings is no longer a novice", 0.5f, LearningWay::Meaning, 1, 100, 6, 3},
         {"spelling 1 goes before position 2", 1.0f, 3, 2, 0, 6, 2},
         {"spelling 3.01 with 6 queued becomes element 6", 3.01f, 3, 2, 0, 6, 6},
         {"dictation 2 goes before position 4", 2.0f, 4, 3, 0, 6, 4},

@@ -1,4 +1,4 @@
-#include "learning.h"
+#include "vocabulary.h"
 #include "resultsave.h"
 #include "schedulingfixture.h"
 #include "sql.h"
@@ -19,9 +19,9 @@ TEST_F(ModelFiguresTest, SpellingAndDictationLookUpTheHeadwordsSensesAndActiveVo
         bool active;
     };
     const Case cases[] = {
-        {"report", kLearnItemSpelling, 3, false},
-        {"apple", kLearnItemDictation, 1, true},
-        {"report", kLearnItemMeaning, 0, true}, // meanings need neither: nothing is looked up
+        {"report", LearningItem::Spelling, 3, false},
+        {"apple", LearningItem::Dictation, 1, true},
+        {"report", LearningItem::Meaning, 0, true}, // meanings need neither: nothing is looked up
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);

@@ -2,7 +2,7 @@
 #include "etymology.h"
 #include "groupcomposer.h"
 #include "jiaomi.h"
-#include "learning.h"
+#include "vocabulary.h"
 #include "questionbuilder.h"
 #include "schedulingfixture.h"
 #include "sql.h"
@@ -31,9 +31,9 @@ protected:
     }
 
     // A question of item `learnItem` on the record of book entry `titleId`, filled as a group does.
-    Ask composed(int titleId, int learnItem = kLearnItemMeaning) const {
-        const QString table = learnItem == kLearnItemMeaning    ? u"MeanRec"_s
-                              : learnItem == kLearnItemSpelling ? u"WordRec"_s
+    Ask composed(int titleId, int learnItem = LearningItem::Meaning) const {
+        const QString table = learnItem == LearningItem::Meaning    ? u"MeanRec"_s
+                              : learnItem == LearningItem::Spelling ? u"WordRec"_s
                                                                 : u"DictRec"_s;
         Ask ask;
         ask.RecID = recordOfTitle(table, titleId);
@@ -106,7 +106,7 @@ TEST_F(QuestionBuilderTest, SetOldAskCopiesTheRecord) {
     ask.AverSk = 7.0f;
     ask.Grip = 0.3f;
     ask.Jindus = 0.5f;
-    builder().SetOldAsk(ask, recId, kLearnItemMeaning);
+    builder().SetOldAsk(ask, recId, LearningItem::Meaning);
     EXPECT_EQ(ask.WordIDs, u"12"_s);
     EXPECT_EQ(ask.ItemID, 77) << "an empty ItemID leaves it";
     EXPECT_EQ(ask.BookID, 2);
@@ -130,7 +130,7 @@ TEST_F(QuestionBuilderTest, SetOldAskCopiesTheRecord) {
 
     Ask missing;
     missing.RecID = 999;
-    builder().SetOldAsk(missing, 999, kLearnItemSpelling);
+    builder().SetOldAsk(missing, 999, LearningItem::Spelling);
     EXPECT_EQ(missing.RecID, 999);
     EXPECT_TRUE(missing.WordIDs.isEmpty());
     EXPECT_FLOAT_EQ(missing.Grip, 0.0f);
@@ -141,7 +141,7 @@ TEST_F(QuestionBuilderTest, SetOldAsk2FindsTheRecordOfTheEntryOrLeavesRecIDZero)
     Execute(records(), u"UPDATE DictRec SET Sc = 1, Cs = 2 WHERE TitleID = 2"_s);
     Ask apple = composed(2);
     apple.RecID = 12345;
-    builder().SetOldAsk2(apple, kLearnItemDictation);
+    builder().SetOldAsk2(apple, LearningItem::Dictation);
     EXPECT_EQ(apple.RecID, recordOfTitle(u"DictRec"_s, 2));
     EXPECT_TRUE(apple.Del);
     EXPECT_EQ(apple.Times, 2);
@@ -152,12 +152,12 @@ TEST_F(QuestionBuilderTest, SetOldAsk2FindsTheRecordOfTheEntryOrLeavesRecIDZero)
     notebook.IndexID = 34;
     notebook.Kind = 1;
     notebook.RecID = 5;
-    builder().SetOldAsk2(notebook, kLearnItemSpelling);
+    builder().SetOldAsk2(notebook, LearningItem::Spelling);
     EXPECT_EQ(notebook.RecID, 0);
     const qint32 noted =
         addRecord(u"WordRec"_s,
                   {{u"BookID"_s, 0}, {u"WordIDs"_s, u",53,"_s}, {u"PXBH"_s, 34}, {u"ItemID"_s, QVariant()}});
-    builder().SetOldAsk2(notebook, kLearnItemSpelling);
+    builder().SetOldAsk2(notebook, LearningItem::Spelling);
     EXPECT_EQ(notebook.RecID, noted);
 }
 
@@ -236,7 +236,7 @@ TEST_F(QuestionBuilderTest, ASpellingQuestionNeverTakesTheSentenceOfAnotherEntry
     ASSERT_EQ(recordOfTitle(u"WordRec"_s, 1), recordOfTitle(u"MeanRec"_s, 2)); // a's WordRec, apple's MeanRec
     Execute(records(), u"UPDATE MeanRec SET LastJZBH = 3, LastJZZL = 1 WHERE TitleID = 2"_s);
     Execute(records(), u"UPDATE WordRec SET Ljf = 0.5, Cs = 2 WHERE TitleID = 1"_s);
-    const Ask a = composed(1, kLearnItemSpelling);
+    const Ask a = composed(1, LearningItem::Spelling);
     EXPECT_FALSE(a.Illegal);
     EXPECT_EQ(a.Word, u"a"_s);
     EXPECT_EQ(a.SentID, 25) << "the first example of a, not apple's sentence 3";
@@ -244,7 +244,7 @@ TEST_F(QuestionBuilderTest, ASpellingQuestionNeverTakesTheSentenceOfAnotherEntry
 
 TEST_F(QuestionBuilderTest, WordFormationNotesAndTheFixedMemoryAidOfAbandon) {
     Ask report = gaokaoEntry(5, 6, u"6,7"_s);
-    builder().SetAskMeanSent(report, kLearnWayMeaning, kLearnItemMeaning);
+    builder().SetAskMeanSent(report, LearningWay::Meaning, LearningItem::Meaning);
     EXPECT_FALSE(report.Illegal);
     EXPECT_EQ(report.Word, u"report"_s);
     EXPECT_EQ(report.CnMean, u"n.报告，报道；v.报告，汇报"_s);
@@ -254,7 +254,7 @@ TEST_F(QuestionBuilderTest, WordFormationNotesAndTheFixedMemoryAidOfAbandon) {
     EXPECT_EQ(report.SentID, 10);
 
     Ask abandon = gaokaoEntry(6, 9, u"9"_s);
-    builder().SetAskMeanSent(abandon, kLearnWayMeaning, kLearnItemMeaning);
+    builder().SetAskMeanSent(abandon, LearningWay::Meaning, LearningItem::Meaning);
     EXPECT_FALSE(abandon.Illegal);
     EXPECT_EQ(abandon.Etymon, u"a band on"_s);
     EXPECT_EQ(abandon.EtymonMean,
@@ -274,7 +274,7 @@ TEST_F(QuestionBuilderTest, FillsANotebookEntryFromItsSenseAndItsSentence) {
     note.WordIDs = u"53"_s;
     note.IndexID = 34;
     note.Kind = 1;
-    builder().SetAskMeanSent(note, kLearnWayMeaning, kLearnItemMeaning);
+    builder().SetAskMeanSent(note, LearningWay::Meaning, LearningItem::Meaning);
     EXPECT_FALSE(note.Illegal);
     EXPECT_EQ(note.Word, u"beautiful"_s);
     EXPECT_EQ(note.CnMean, u"美丽的，好看"_s);
@@ -292,7 +292,7 @@ TEST_F(QuestionBuilderTest, FillsANotebookEntryFromItsSenseAndItsSentence) {
     known.Grips = 2.5f;
     known.SentID = 0;
     known.CnMean.clear();
-    builder().SetAskMeanSent(known, kLearnWayMeaning, kLearnItemMeaning);
+    builder().SetAskMeanSent(known, LearningWay::Meaning, LearningItem::Meaning);
     EXPECT_FALSE(known.Illegal);
     EXPECT_EQ(known.SentID, 78) << "its only example";
 }
@@ -304,19 +304,19 @@ TEST_F(QuestionBuilderTest, AnEntryWithoutMeaningOrHeadwordIsFlaggedIllegal) {
     note.WordIDs = u"53"_s;
     note.IndexID = 34;
     note.Kind = 1;
-    builder().SetAskMeanSent(note, kLearnWayMeaning, kLearnItemMeaning);
+    builder().SetAskMeanSent(note, LearningWay::Meaning, LearningItem::Meaning);
     EXPECT_TRUE(note.Illegal);
     EXPECT_EQ(note.SentID, 0);
     EXPECT_TRUE(note.EnSent.isEmpty());
     EXPECT_TRUE(note.EnPhon.isEmpty());
 
     Ask nameless = gaokaoEntry(9999, 6, u"6,7"_s);
-    builder().SetAskMeanSent(nameless, kLearnWayMeaning, kLearnItemMeaning);
+    builder().SetAskMeanSent(nameless, LearningWay::Meaning, LearningItem::Meaning);
     EXPECT_TRUE(nameless.Illegal);
     EXPECT_TRUE(nameless.CnMean.isEmpty());
 
     Ask meaningless = gaokaoEntry(5, 9999, u"9999,9998"_s);
-    builder().SetAskMeanSent(meaningless, kLearnWayMeaning, kLearnItemMeaning);
+    builder().SetAskMeanSent(meaningless, LearningWay::Meaning, LearningItem::Meaning);
     EXPECT_TRUE(meaningless.Illegal);
     EXPECT_EQ(meaningless.Word, u"report"_s);
     EXPECT_EQ(meaningless.SentID, 0);
@@ -329,9 +329,9 @@ TEST_F(QuestionBuilderTest, EveryEntryOfTheBookCanBeAskedInEveryLearningItem) {
     const struct {
         int learnItem;
         QString table;
-    } items[] = {{kLearnItemMeaning, u"MeanRec"_s},
-                 {kLearnItemSpelling, u"WordRec"_s},
-                 {kLearnItemDictation, u"DictRec"_s}};
+    } items[] = {{LearningItem::Meaning, u"MeanRec"_s},
+                 {LearningItem::Spelling, u"WordRec"_s},
+                 {LearningItem::Dictation, u"DictRec"_s}};
     for (const auto& item : items) {
         for (const qint32 recId : column(u"SELECT RecID FROM "_s + item.table)) {
             Ask ask;

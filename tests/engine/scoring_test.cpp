@@ -1,4 +1,4 @@
-#include "learning.h"
+#include "vocabulary.h"
 #include "recordingreporter.h"
 #include "scoring.h"
 
@@ -18,11 +18,11 @@ LearnerFigures Practised() {
 }
 
 AttemptContext Spelling() {
-    return {kLearnItemSpelling, kLearnWaySpelling, 0, 0};
+    return {LearningItem::Spelling, LearningWay::Spelling, 0, 0};
 }
 
 // A question as the answer input leaves it: shown at 100 s, first key at 101 s, done at 102 s.
-Ask Question(const QString& word, int learnItem = kLearnItemSpelling) {
+Ask Question(const QString& word, int learnItem = LearningItem::Spelling) {
     Ask ask;
     ask.Word = word;
     ask.Kind = 1;
@@ -35,7 +35,7 @@ Ask Question(const QString& word, int learnItem = kLearnItemSpelling) {
     ask.StartT = 100;
     ask.StartKey = 101;
     ask.EndT = 102;
-    ask.CnMean = learnItem == kLearnItemMeaning ? u"猫"_s : QString();
+    ask.CnMean = learnItem == LearningItem::Meaning ? u"猫"_s : QString();
     return ask;
 }
 
@@ -81,8 +81,8 @@ TEST(CalKeyTime, ReactionAndAnsweringStandardsFollowItemWayAndLearner) {
     const QString meaning = u"猫"_s;
     const Case cases[] = {
         {"spelling shown again: 2.55 / 0.85, minimum raised to 1",
-         kLearnItemSpelling,
-         kLearnWaySpelling,
+         LearningItem::Spelling,
+         LearningWay::Spelling,
          u"cat"_s,
          u"cat"_s,
          {},
@@ -95,8 +95,8 @@ TEST(CalKeyTime, ReactionAndAnsweringStandardsFollowItemWayAndLearner) {
          2.475f,
          1.5102f},
         {"spelling by a novice (n = 50): +0.8 / +0.2 and answering × (2 − 0.5)",
-         kLearnItemSpelling,
-         kLearnWaySpelling,
+         LearningItem::Spelling,
+         LearningWay::Spelling,
          u"cat"_s,
          u"cat"_s,
          {},
@@ -109,8 +109,8 @@ TEST(CalKeyTime, ReactionAndAnsweringStandardsFollowItemWayAndLearner) {
          3.7125f,
          1.5102f},
         {"weak memory (0.7): reaction × 1.3, answering × 1.2",
-         kLearnItemSpelling,
-         kLearnWaySpelling,
+         LearningItem::Spelling,
+         LearningWay::Spelling,
          u"cat"_s,
          u"cat"_s,
          {},
@@ -123,8 +123,8 @@ TEST(CalKeyTime, ReactionAndAnsweringStandardsFollowItemWayAndLearner) {
          2.97f,
          1.81224f},
         {"memory rate just below 0.82 as a single: × 1.2 and × 1.1",
-         kLearnItemSpelling,
-         kLearnWaySpelling,
+         LearningItem::Spelling,
+         LearningWay::Spelling,
          u"cat"_s,
          u"cat"_s,
          {},
@@ -137,8 +137,8 @@ TEST(CalKeyTime, ReactionAndAnsweringStandardsFollowItemWayAndLearner) {
          2.7225f,
          1.66122f},
         {"very good memory (0.96): answering × 0.95",
-         kLearnItemSpelling,
-         kLearnWaySpelling,
+         LearningItem::Spelling,
+         LearningWay::Spelling,
          u"cat"_s,
          u"cat"_s,
          {},
@@ -151,8 +151,8 @@ TEST(CalKeyTime, ReactionAndAnsweringStandardsFollowItemWayAndLearner) {
          2.35125f,
          1.43469f},
         {"never reviewed: +0.3 / +0.1",
-         kLearnItemSpelling,
-         kLearnWaySpelling,
+         LearningItem::Spelling,
+         LearningWay::Spelling,
          u"cat"_s,
          u"cat"_s,
          {},
@@ -165,8 +165,8 @@ TEST(CalKeyTime, ReactionAndAnsweringStandardsFollowItemWayAndLearner) {
          2.475f,
          1.5102f},
         {"hyphenated word: +0.4 / +0.2 on the answering",
-         kLearnItemSpelling,
-         kLearnWaySpelling,
+         LearningItem::Spelling,
+         LearningWay::Spelling,
          u"t-shirt"_s,
          u"t-shirt"_s,
          {},
@@ -179,8 +179,8 @@ TEST(CalKeyTime, ReactionAndAnsweringStandardsFollowItemWayAndLearner) {
          6.369f,
          3.8358f},
         {"dictation of a word: 0.4 L / 0.2 L, clamped to 2 and 1",
-         kLearnItemDictation,
-         kLearnWayDictation,
+         LearningItem::Dictation,
+         LearningWay::Dictation,
          u"cat"_s,
          u"cat"_s,
          {},
@@ -192,12 +192,12 @@ TEST(CalKeyTime, ReactionAndAnsweringStandardsFollowItemWayAndLearner) {
          1.2f,
          2.475f,
          1.5102f},
-        {"dictation with a meaning entered: typing time from the meaning", kLearnItemDictation,
-         kLearnWayDictation, u"cat"_s, u"cat 猫科动物"_s, u"猫科动物"_s, 1, 1, 0.85f, 500, 2.6f, 1.2f, 3.3f,
+        {"dictation with a meaning entered: typing time from the meaning", LearningItem::Dictation,
+         LearningWay::Dictation, u"cat"_s, u"cat 猫科动物"_s, u"猫科动物"_s, 1, 1, 0.85f, 500, 2.6f, 1.2f, 3.3f,
          2.0136f},
         {"meaning typed by initials: (1 + (c − w)/10) t",
-         kLearnItemMeaning,
-         kLearnWaySpelling,
+         LearningItem::Meaning,
+         LearningWay::Spelling,
          u"cat"_s,
          u"m"_s,
          {},
@@ -210,8 +210,8 @@ TEST(CalKeyTime, ReactionAndAnsweringStandardsFollowItemWayAndLearner) {
          0.572f,
          0.36f},
         {"nothing typed: min(2t, 0.8) / min(1.3t, 0.5)",
-         kLearnItemSpelling,
-         kLearnWaySpelling,
+         LearningItem::Spelling,
+         LearningWay::Spelling,
          u"cat"_s,
          u" "_s,
          {},
@@ -233,7 +233,7 @@ TEST(CalKeyTime, ReactionAndAnsweringStandardsFollowItemWayAndLearner) {
         learner.Jiyilu = c.jiyilu;
         learner.LearnMeanCnt = c.learned;
         const AttemptContext context{c.learnItem, c.learnWay, 0, 0};
-        CalKeyTime(ask, c.key, c.learnItem == kLearnItemMeaning ? u"猫科动物"_s : QString(), c.enterMean, 0,
+        CalKeyTime(ask, c.key, c.learnItem == LearningItem::Meaning ? u"猫科动物"_s : QString(), c.enterMean, 0,
                    context, learner);
         EXPECT_NEAR(ask.StdTime1, c.s1, 1e-4);
         EXPECT_NEAR(ask.MinTime1, c.m1, 1e-4);
@@ -243,19 +243,19 @@ TEST(CalKeyTime, ReactionAndAnsweringStandardsFollowItemWayAndLearner) {
 }
 
 TEST(CalKeyTime, SelfAssessedMeaningAddsTheChoiceMovementAndMovesTheSpeedFigure) {
-    Ask ask = Question(u"cat"_s, kLearnItemMeaning);
+    Ask ask = Question(u"cat"_s, LearningItem::Meaning);
     ask.AverSk = 3;
     // Sentence figure 10: 6 + 0.3 = 6.3 and 2.5 + 0.3 = 2.8; meaning of 4 characters: +0.5 / +0.3.
     // Clamped to 6.8 and 2.6. The pointer moved 250 px to choice 3: h = 0.5 + 0.6 + 0.6 = 1.7.
-    const AttemptContext context{kLearnItemMeaning, kLearnWayMeaning, 10, 250};
+    const AttemptContext context{LearningItem::Meaning, LearningWay::Meaning, 10, 250};
     CalKeyTime(ask, u" "_s, u"猫科动物"_s, QString(), 3, context, Practised());
     EXPECT_NEAR(ask.StdTime1, 8.5, 1e-5);
     EXPECT_NEAR(ask.MinTime1, 3.45, 1e-5);
     EXPECT_NEAR(ask.AverSk, 3.7, 1e-5) << "speed figure + h − 1";
 
     // A pointer far away counts as 800 px at most.
-    Ask far = Question(u"cat"_s, kLearnItemMeaning);
-    CalKeyTime(far, u" "_s, u"猫科动物"_s, QString(), 1, {kLearnItemMeaning, kLearnWayMeaning, 10, 5000},
+    Ask far = Question(u"cat"_s, LearningItem::Meaning);
+    CalKeyTime(far, u" "_s, u"猫科动物"_s, QString(), 1, {LearningItem::Meaning, LearningWay::Meaning, 10, 5000},
                Practised());
     EXPECT_NEAR(far.StdTime1, 6.8 + 1.6 + 0.6, 1e-5);
 }
@@ -278,11 +278,11 @@ TEST(CalKeyTime, MeasuredTimesAreCorrectedForFirstQuestionLookUpsRepetitionAndCo
     EXPECT_NEAR(wrapped.RealTime1, 2.5 - 0.32, 1e-5);
 
     // A dictation reaction over its standard loses the look-up time, but not below the minimum.
-    Ask lookedUp = Question(u"cat"_s, kLearnItemDictation);
+    Ask lookedUp = Question(u"cat"_s, LearningItem::Dictation);
     lookedUp.StartKey = 110;
     lookedUp.EndT = 111;
     lookedUp.FindTime = 9.5f;
-    CalKeyTime(lookedUp, u"cat"_s, QString(), QString(), 0, {kLearnItemDictation, kLearnWayDictation, 0, 0},
+    CalKeyTime(lookedUp, u"cat"_s, QString(), QString(), 0, {LearningItem::Dictation, LearningWay::Dictation, 0, 0},
                learner);
     EXPECT_NEAR(lookedUp.RealTime1, 1.25, 1e-5) << "9.68 − 9.5 is below the minimum 1.2: 1.2 + 0.05";
 
@@ -322,36 +322,36 @@ TEST(CalInGrip, PenaltyOfAnAttemptFromItsTimes) {
         float expected;
     };
     const Case cases[] = {
-        {"normal time: no penalty", kLearnItemSpelling, 2, 3, 1, 2, 2.5f, 1.5f, 1, 1, 1, 0, 0},
-        {"meaning slow start only: ((T1 − S1)/S1)²", kLearnItemMeaning, 5, 4, 2, 0, 0, 0, 1, 1, 1, 0,
+        {"normal time: no penalty", LearningItem::Spelling, 2, 3, 1, 2, 2.5f, 1.5f, 1, 1, 1, 0, 0},
+        {"meaning slow start only: ((T1 − S1)/S1)²", LearningItem::Meaning, 5, 4, 2, 0, 0, 0, 1, 1, 1, 0,
          0.0625f},
-        {"meaning slow start is capped at 0.29", kLearnItemMeaning, 10, 4, 2, 0, 0, 0, 1, 1, 1, 0, 0.29f},
-        {"spelling slow start only: at most 0.1", kLearnItemSpelling, 4, 2, 1, 1, 2.5f, 1.5f, 1, 1, 1, 0,
+        {"meaning slow start is capped at 0.29", LearningItem::Meaning, 10, 4, 2, 0, 0, 0, 1, 1, 1, 0, 0.29f},
+        {"spelling slow start only: at most 0.1", LearningItem::Spelling, 4, 2, 1, 1, 2.5f, 1.5f, 1, 1, 1, 0,
          0.1f},
-        {"spelling slow start and answering: summed times", kLearnItemSpelling, 2.5f, 2, 1, 3, 2.5f, 1.5f, 1,
+        {"spelling slow start and answering: summed times", LearningItem::Spelling, 2.5f, 2, 1, 3, 2.5f, 1.5f, 1,
          1, 1, 0, 0.0493827f},
-        {"spelling slow both is capped at 0.16", kLearnItemSpelling, 4, 2, 1, 6, 2.5f, 1.5f, 1, 1, 1, 0,
+        {"spelling slow both is capped at 0.16", LearningItem::Spelling, 4, 2, 1, 6, 2.5f, 1.5f, 1, 1, 1, 0,
          0.16f},
-        {"normal start, slow answering: ((T2 − S2)/S2)²", kLearnItemSpelling, 2, 3, 1, 3, 2.5f, 1.5f, 1, 1, 1,
+        {"normal start, slow answering: ((T2 − S2)/S2)²", LearningItem::Spelling, 2, 3, 1, 3, 2.5f, 1.5f, 1, 1, 1,
          0, 0.04f},
-        {"meaning normal start, slow answering: no penalty", kLearnItemMeaning, 3, 4, 2, 3, 1, 0.5f, 1, 1, 1,
+        {"meaning normal start, slow answering: no penalty", LearningItem::Meaning, 3, 4, 2, 3, 1, 0.5f, 1, 1, 1,
          0, 0},
-        {"normal start, fast typing at Grip 1: no bonus", kLearnItemSpelling, 2, 3, 1, 0.5f, 2.5f, 1.5f, 1, 2,
+        {"normal start, fast typing at Grip 1: no bonus", LearningItem::Spelling, 2, 3, 1, 0.5f, 2.5f, 1.5f, 1, 2,
          1, 0, 0},
-        {"normal start, fast typing of a weak item (Grip 0.3): bonus", kLearnItemSpelling, 1, 3, 1, 1.2f,
+        {"normal start, fast typing of a weak item (Grip 0.3): bonus", LearningItem::Spelling, 1, 3, 1, 1.2f,
          2.5f, 1.5f, 0.3f, 3, 1, 0, -0.1072167f},
-        {"quick start, first showing, much too fast: bonus capped at 0.15", kLearnItemSpelling, 0.2f, 3, 1.2f,
+        {"quick start, first showing, much too fast: bonus capped at 0.15", LearningItem::Spelling, 0.2f, 3, 1.2f,
          0.3f, 2.5f, 1.5f, 1, 1, 1, 0, -0.15f},
-        {"quick start, first showing, a little fast: bonus", kLearnItemSpelling, 1, 3, 1.2f, 1.4f, 2.5f, 1.5f,
+        {"quick start, first showing, a little fast: bonus", LearningItem::Spelling, 1, 3, 1.2f, 1.4f, 2.5f, 1.5f,
          1, 1, 1, 0, -0.0506970f},
-        {"quick start but typing within the standard: no bonus", kLearnItemSpelling, 0.5f, 3, 1.2f, 2, 2.5f,
+        {"quick start but typing within the standard: no bonus", LearningItem::Spelling, 0.5f, 3, 1.2f, 2, 2.5f,
          1.5f, 1, 1, 1, 0, 0},
-        {"quick start on a later showing at an ordinary score: no bonus", kLearnItemSpelling, 0.2f, 3, 1.2f,
+        {"quick start on a later showing at an ordinary score: no bonus", LearningItem::Spelling, 0.2f, 3, 1.2f,
          0.3f, 2.5f, 1.5f, 0.8f, 2, 1, 0, 0},
-        {"dictation quick start: times weighted half and half", kLearnItemDictation, 0.5f, 3, 1, 0.5f, 2.5f,
+        {"dictation quick start: times weighted half and half", LearningItem::Dictation, 0.5f, 3, 1, 0.5f, 2.5f,
          1.5f, 1, 1, 1, 0, -0.15f},
-        {"知道 with a slow reaction: cut to 0", kLearnItemMeaning, 6, 4, 2, 0, 0, 0, 1, 1, 1, 2, 0},
-        {"有印象 with a quick reaction: raised to 0.2", kLearnItemMeaning, 1, 4, 2, 0, 0, 0, 1, 1, 1, 3,
+        {"知道 with a slow reaction: cut to 0", LearningItem::Meaning, 6, 4, 2, 0, 0, 0, 1, 1, 1, 2, 0},
+        {"有印象 with a quick reaction: raised to 0.2", LearningItem::Meaning, 1, 4, 2, 0, 0, 0, 1, 1, 1, 3,
          0.2f},
     };
     for (const Case& c : cases) {
@@ -375,11 +375,11 @@ TEST(CalInGrip, WrongAnswersAndHandSetFamiliarity) {
         float expected;
     };
     const Case cases[] = {
-        {"wrong meaning", kLearnItemMeaning, 1, 1, 0.6f},
-        {"wrong spelling at the first showing", kLearnItemSpelling, 1, 1, 0.5f},
-        {"wrong spelling shown again while still strong", kLearnItemSpelling, 0.8f, 2, 0.2f},
-        {"wrong spelling shown again when weak", kLearnItemSpelling, 0.6f, 2, 0.5f},
-        {"wrong dictation shown again while strong", kLearnItemDictation, 0.75f, 3, 0.2f},
+        {"wrong meaning", LearningItem::Meaning, 1, 1, 0.6f},
+        {"wrong spelling at the first showing", LearningItem::Spelling, 1, 1, 0.5f},
+        {"wrong spelling shown again while still strong", LearningItem::Spelling, 0.8f, 2, 0.2f},
+        {"wrong spelling shown again when weak", LearningItem::Spelling, 0.6f, 2, 0.5f},
+        {"wrong dictation shown again while strong", LearningItem::Dictation, 0.75f, 3, 0.2f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -395,23 +395,23 @@ TEST(CalInGrip, WrongAnswersAndHandSetFamiliarity) {
     Ask byHand = Question(u"cat"_s);
     Times(byHand, 2, 3, 1, 3, 2.5f, 1.5f);
     byHand.NewSuxidu = 2;
-    CalInGrip(byHand, QString(), kLearnItemSpelling, 0);
+    CalInGrip(byHand, QString(), LearningItem::Spelling, 0);
     EXPECT_FLOAT_EQ(byHand.InGrip, 0) << "a familiarity set by hand cancels the slow answer's penalty";
 }
 
 TEST(CalInGrip, DictationKeepsTheWorstMeasurementOfTheAttempt) {
-    Ask ask = Question(u"cat"_s, kLearnItemDictation);
+    Ask ask = Question(u"cat"_s, LearningItem::Dictation);
     Times(ask, 2, 3, 1, 2.5f + 2.5f * std::sqrt(0.1f), 2.5f, 1.5f);
-    CalInGrip(ask, QString(), kLearnItemDictation, 0);
+    CalInGrip(ask, QString(), LearningItem::Dictation, 0);
     EXPECT_NEAR(ask.InGrip, 0.1, 1e-5);
     Times(ask, 2, 3, 1, 2.5f + 2.5f * std::sqrt(0.05f), 2.5f, 1.5f);
-    CalInGrip(ask, QString(), kLearnItemDictation, 0);
+    CalInGrip(ask, QString(), LearningItem::Dictation, 0);
     EXPECT_NEAR(ask.InGrip, 0.1, 1e-5) << "the better second measurement does not replace it";
 
     Ask spelling = Question(u"cat"_s);
     spelling.InGrip = 0.1f;
     Times(spelling, 2, 3, 1, 2, 2.5f, 1.5f);
-    CalInGrip(spelling, QString(), kLearnItemSpelling, 0);
+    CalInGrip(spelling, QString(), LearningItem::Spelling, 0);
     EXPECT_FLOAT_EQ(spelling.InGrip, 0) << "spelling takes the last measurement";
 }
 
@@ -420,20 +420,20 @@ TEST(CalInGrip, AZeroStandardTimeIsReportedAndLeavesThePenalty) {
     Ask ask = Question(u"cat"_s);
     ask.InGrip = -1;
     Times(ask, 1, 0, 0, 0, 0, 0);
-    CalInGrip(ask, u"cat"_s, kLearnItemSpelling, 0);
+    CalInGrip(ask, u"cat"_s, LearningItem::Spelling, 0);
     EXPECT_FLOAT_EQ(ask.InGrip, -1);
     ASSERT_EQ(reporter.messages.size(), 1);
     EXPECT_TRUE(reporter.messages[0].text.contains(u"4030 Key:cat,PressButton:0,\r\n溢出"_s));
 }
 
 TEST(Scoring, AWrongMeaningLeavesNoProgressAndTakesThePenaltyOffTheScore) {
-    Ask ask = Question(u"cat"_s, kLearnItemMeaning);
+    Ask ask = Question(u"cat"_s, LearningItem::Meaning);
     ask.GoNext = true;
     ask.Mistaken = true;
-    CalInGrip(ask, QString(), kLearnItemMeaning, 0);
-    CalJindu(ask, kLearnItemMeaning);
+    CalInGrip(ask, QString(), LearningItem::Meaning, 0);
+    CalJindu(ask, LearningItem::Meaning);
     AdjustJindu(ask);
-    AdjustGrip(ask, kLearnItemMeaning);
+    AdjustGrip(ask, LearningItem::Meaning);
     EXPECT_FLOAT_EQ(ask.InGrip, 0.6f);
     EXPECT_FLOAT_EQ(ask.Jindu, 0);
     EXPECT_FLOAT_EQ(ask.Jindus, 0);
@@ -441,13 +441,13 @@ TEST(Scoring, AWrongMeaningLeavesNoProgressAndTakesThePenaltyOffTheScore) {
 }
 
 TEST(Scoring, AVagueMeaningEarnsEightTenthsOfProgressAndScore) {
-    Ask ask = Question(u"cat"_s, kLearnItemMeaning);
+    Ask ask = Question(u"cat"_s, LearningItem::Meaning);
     ask.GoNext = true;
     Times(ask, 1, 4, 2, 0, 0, 0);
-    CalInGrip(ask, QString(), kLearnItemMeaning, 3);
-    CalJindu(ask, kLearnItemMeaning);
+    CalInGrip(ask, QString(), LearningItem::Meaning, 3);
+    CalJindu(ask, LearningItem::Meaning);
     AdjustJindu(ask);
-    AdjustGrip(ask, kLearnItemMeaning);
+    AdjustGrip(ask, LearningItem::Meaning);
     EXPECT_FLOAT_EQ(ask.Jindu, 0.8f);
     EXPECT_FLOAT_EQ(ask.Jindus, 0.8f);
     EXPECT_FLOAT_EQ(ask.Grip, 0.8f);
@@ -464,12 +464,12 @@ TEST(CalJindu, ProgressOfACompleteAttempt) {
         float expected;
     };
     const Case cases[] = {
-        {"incomplete attempt keeps its progress", kLearnItemSpelling, false, false, 0, 0, 0.3f},
-        {"wrong: none", kLearnItemSpelling, true, true, 0.5f, 1, 0},
-        {"normal time: all", kLearnItemSpelling, true, false, 0, 0, 1},
-        {"a bonus is no more than all", kLearnItemSpelling, true, false, -0.15f, 0, 1},
-        {"slow: 1 − penalty", kLearnItemSpelling, true, false, 0.16f, 0, 0.84f},
-        {"meaning missed earlier, slow again: 0.9 × (1 − penalty)", kLearnItemMeaning, true, false, 0.1f, 1,
+        {"incomplete attempt keeps its progress", LearningItem::Spelling, false, false, 0, 0, 0.3f},
+        {"wrong: none", LearningItem::Spelling, true, true, 0.5f, 1, 0},
+        {"normal time: all", LearningItem::Spelling, true, false, 0, 0, 1},
+        {"a bonus is no more than all", LearningItem::Spelling, true, false, -0.15f, 0, 1},
+        {"slow: 1 − penalty", LearningItem::Spelling, true, false, 0.16f, 0, 0.84f},
+        {"meaning missed earlier, slow again: 0.9 × (1 − penalty)", LearningItem::Meaning, true, false, 0.1f, 1,
          0.81f},
     };
     for (const Case& c : cases) {
@@ -497,17 +497,17 @@ TEST(AdjustGrip, TheScoreMovesByThePenaltyWithinItsLimits) {
         float expected;
     };
     const Case cases[] = {
-        {"meaning: penalty off", kLearnItemMeaning, 1, 0.2f, 1, 0.8f},
-        {"meaning: no bonus while below 1", kLearnItemMeaning, 0.8f, -0.1f, 2, 0.8f},
-        {"meaning: bonus at 1, capped at 1.18", kLearnItemMeaning, 1.1f, -0.15f, 1, 1.18f},
-        {"meaning: not below 0.01", kLearnItemMeaning, 0.3f, 0.6f, 2, 0.01f},
-        {"spelling: bonus at first showing, at most 1.15", kLearnItemSpelling, 1, -0.15f, 1, 1.15f},
-        {"spelling: capped at 1.28", kLearnItemSpelling, 1.2f, -0.15f, 1, 1.28f},
-        {"spelling: weak item (0.5) earns a double bonus", kLearnItemSpelling, 0.5f, -0.1f, 3, 0.7f},
-        {"spelling: 0.55 is neither strong nor weak, a bonus leaves it", kLearnItemSpelling, 0.55f, -0.1f, 3,
+        {"meaning: penalty off", LearningItem::Meaning, 1, 0.2f, 1, 0.8f},
+        {"meaning: no bonus while below 1", LearningItem::Meaning, 0.8f, -0.1f, 2, 0.8f},
+        {"meaning: bonus at 1, capped at 1.18", LearningItem::Meaning, 1.1f, -0.15f, 1, 1.18f},
+        {"meaning: not below 0.01", LearningItem::Meaning, 0.3f, 0.6f, 2, 0.01f},
+        {"spelling: bonus at first showing, at most 1.15", LearningItem::Spelling, 1, -0.15f, 1, 1.15f},
+        {"spelling: capped at 1.28", LearningItem::Spelling, 1.2f, -0.15f, 1, 1.28f},
+        {"spelling: weak item (0.5) earns a double bonus", LearningItem::Spelling, 0.5f, -0.1f, 3, 0.7f},
+        {"spelling: 0.55 is neither strong nor weak, a bonus leaves it", LearningItem::Spelling, 0.55f, -0.1f, 3,
          0.55f},
-        {"dictation: 0.55 is weak, double bonus", kLearnItemDictation, 0.55f, -0.1f, 3, 0.75f},
-        {"third showing caps at 0.96 even after a bonus", kLearnItemSpelling, 1, -0.15f, 3, 0.96f},
+        {"dictation: 0.55 is weak, double bonus", LearningItem::Dictation, 0.55f, -0.1f, 3, 0.75f},
+        {"third showing caps at 0.96 even after a bonus", LearningItem::Spelling, 1, -0.15f, 3, 0.96f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -528,7 +528,7 @@ TEST(Scoring, MeetingAnItemAgainLaterKeepsItInTheGroupAsAWeakAnswer) {
     AdjustJindu(ask);
     ASSERT_FLOAT_EQ(ask.Jindus, 1);
     MeetAgainLater(ask);
-    AdjustGrip(ask, kLearnItemSpelling);
+    AdjustGrip(ask, LearningItem::Spelling);
     EXPECT_FLOAT_EQ(ask.Jindus, 0.95f) << "the item stays in the group";
     EXPECT_FLOAT_EQ(ask.InGrip, 0.2f);
     EXPECT_FLOAT_EQ(ask.Grip, 0.8f);

@@ -4,6 +4,7 @@
 #include "recordsfixture.h"
 #include "sql.h"
 #include "user.h"
+#include "userprofile.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ protected:
 TEST_F(UserProfileTest, ANewUserStartsWithTheDefaultsOfHisRecords) {
     User user;
     user.LearnCnt = 7;
-    user.SetNewUser(*rec, u"User1"_s);
+    SetNewUser(user, *rec, u"User1"_s);
     EXPECT_EQ(user.Name, u"User1"_s);
     EXPECT_EQ(user.LearnCnt, 0) << "questions since the rest reminder start again";
     EXPECT_FLOAT_EQ(user.SpellLevel, 0.8f);
@@ -63,7 +64,7 @@ TEST_F(UserProfileTest, LoadsTheStoredLevelOptionsAndCounts) {
     addRecords(u"DictRec"_s, 0, false, 2);
 
     User user;
-    user.SetNewUser(*rec, u"User1"_s);
+    SetNewUser(user, *rec, u"User1"_s);
     EXPECT_FLOAT_EQ(user.SpellLevel, 0.55f);
     EXPECT_FLOAT_EQ(user.UseTime, 12.5f);
     EXPECT_FALSE(user.OpenSpeak);
@@ -76,7 +77,7 @@ TEST_F(UserProfileTest, LoadsTheStoredLevelOptionsAndCounts) {
 
     addRecords(u"DictRec"_s, 2, false, 2, 4);
     addRecords(u"MeanRec"_s, 1, false, 2);
-    user.UpdateLearnCnt(*rec);
+    UpdateLearnCnt(user, *rec);
     EXPECT_EQ(user.LearnMeanCnt, 4);
     EXPECT_EQ(user.LearnWordCnt, 1);
     EXPECT_EQ(user.LearnDictCnt, 4);
@@ -87,7 +88,7 @@ TEST_F(UserProfileTest, AUserWithoutARowKeepsLevelAndUseTime) {
     User user;
     user.SpellLevel = 0.6f;
     user.UseTime = 3.0f;
-    user.SetNewUser(*rec, u"Somebody"_s);
+    SetNewUser(user, *rec, u"Somebody"_s);
     EXPECT_FLOAT_EQ(user.SpellLevel, 0.6f);
     EXPECT_FLOAT_EQ(user.UseTime, 3.0f);
     EXPECT_EQ(user.Name, u"Somebody"_s);

@@ -1,4 +1,4 @@
-#include "learning.h"
+#include "vocabulary.h"
 #include "learningfixture.h"
 #include "resultsave.h"
 #include "resultstore.h"
@@ -34,7 +34,7 @@ protected:
         return ask;
     }
 
-    void save(Ask& ask, int learnKind = kLearnItemMeaning, int learnWay = kLearnWayMeaning) {
+    void save(Ask& ask, int learnKind = LearningItem::Meaning, int learnWay = LearningWay::Meaning) {
         SaveResult(*store, u"User1"_s, learnKind, learnWay, ask, ModelFigures{});
     }
 
@@ -104,7 +104,7 @@ TEST_F(SaveResultTest, FirstSaveOfANewMeaningItemWritesItsRecordBookDayAndUser) 
 
 TEST_F(SaveResultTest, SpellingAndDictationRecordsNameNoSentence) {
     for (const auto& [table, item] :
-         {std::pair{u"WordRec"_s, kLearnItemSpelling}, {u"DictRec"_s, kLearnItemDictation}}) {
+         {std::pair{u"WordRec"_s, LearningItem::Spelling}, {u"DictRec"_s, LearningItem::Dictation}}) {
         SCOPED_TRACE(table.toStdString());
         const qint32 recId = addRecord(table);
         const QVariantMap before = record(table, recId);
@@ -138,7 +138,7 @@ TEST_F(SaveResultTest, AReviewMovesTheLastScoreAndIntervalIntoTheirPreviousColum
     ask.LastSuxidu = 2;
     ask.JgHours = 72;
     ask.Grip = 1.1f;
-    save(ask, kLearnItemSpelling, kLearnWaySpelling);
+    save(ask, LearningItem::Spelling, LearningWay::Spelling);
     const QVariantMap after = record(u"WordRec"_s, recId);
     EXPECT_DOUBLE_EQ(after.value(u"Suxi"_s).toDouble(), 3.4);
     EXPECT_DOUBLE_EQ(after.value(u"Ljf"_s).toDouble(), 1.1);
@@ -191,7 +191,7 @@ TEST_F(SaveResultTest, UserCountersCountCappedScoresReviewErrorsAndStopAt8888) {
         ask.Times = c.timesBefore;
         ask.Errors = c.errors;
         ask.Grip = c.grip;
-        save(ask, kLearnItemSpelling, kLearnWaySpelling);
+        save(ask, LearningItem::Spelling, LearningWay::Spelling);
         ASSERT_TRUE(reporter.messages.isEmpty());
         const QVariantMap user = row(u"Users"_s, u"Name = 'User1'"_s);
         EXPECT_EQ(user.value(u"css"_s).toInt(), c.css);
@@ -205,10 +205,10 @@ TEST_F(SaveResultTest, UserCountersCountCappedScoresReviewErrorsAndStopAt8888) {
 TEST_F(SaveResultTest, TheDayOfTheFirstSaveCountsTheAnswersPastMidnight) {
     clock.setTime(QTime(23, 59));
     Ask first = finished(addRecord(u"WordRec"_s));
-    save(first, kLearnItemSpelling, kLearnWaySpelling);
+    save(first, LearningItem::Spelling, LearningWay::Spelling);
     clock.set(QDateTime(QDate(2024, 12, 12), QTime(0, 1)));
     Ask second = finished(addRecord(u"WordRec"_s));
-    save(second, kLearnItemSpelling, kLearnWaySpelling);
+    save(second, LearningItem::Spelling, LearningWay::Spelling);
     EXPECT_EQ(option(u"20241211Gesu"_s), u"2"_s);
     EXPECT_TRUE(option(u"20241212Gesu"_s).isEmpty());
     EXPECT_EQ(store->dayNumber(), 20241211);
@@ -216,7 +216,7 @@ TEST_F(SaveResultTest, TheDayOfTheFirstSaveCountsTheAnswersPastMidnight) {
     // The next start counts under its own day.
     ResultStore nextRun(*rec);
     Ask third = finished(addRecord(u"WordRec"_s));
-    SaveResult(nextRun, u"User1"_s, kLearnItemSpelling, kLearnWaySpelling, third, ModelFigures{});
+    SaveResult(nextRun, u"User1"_s, LearningItem::Spelling, LearningWay::Spelling, third, ModelFigures{});
     EXPECT_EQ(option(u"20241212Gesu"_s), u"1"_s);
 }
 

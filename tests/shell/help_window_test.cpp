@@ -16,6 +16,7 @@
 #include "tabmarker.h"
 #include "tabs.h"
 #include "topbar.h"
+#include "vocabulary.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -115,10 +116,10 @@ protected:
 TEST_F(HelpWindowTest, TheHelpTabShowsTheTitlesAndTheLearningTopic) {
     ASSERT_NE(help(), nullptr);
     EXPECT_FALSE(help()->titlesBuilt()) << "built on the first visit";
-    clickTab(FormStates::Help);
+    clickTab(ScreenState::Help);
 
-    EXPECT_EQ(window->state().FormState, FormStates::Help);
-    EXPECT_EQ(window->state().PrevFormState, FormStates::Learn);
+    EXPECT_EQ(window->state().FormState, ScreenState::Help);
+    EXPECT_EQ(window->state().PrevFormState, ScreenState::Learn);
     EXPECT_TRUE(help()->isVisible());
     EXPECT_EQ(help()->pos(), QPoint(0, 83));
     EXPECT_EQ(help()->backgroundName(), u"HelpBack.jpg"_s);
@@ -145,15 +146,15 @@ TEST_F(HelpWindowTest, TheHelpTabOpensOnTheTopicOfTheScreenBefore) {
         int from;
         int title;
     };
-    const Case cases[] = {{FormStates::Dict, 7},
-                          {FormStates::Record, 1},
-                          {FormStates::Exam, 5},
-                          {FormStates::About, 1},
-                          {FormStates::Learn, 4}};
+    const Case cases[] = {{ScreenState::Dict, 7},
+                          {ScreenState::Record, 1},
+                          {ScreenState::Exam, 5},
+                          {ScreenState::About, 1},
+                          {ScreenState::Learn, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);
         clickTab(c.from);
-        clickTab(FormStates::Help);
+        clickTab(ScreenState::Help);
         EXPECT_EQ(window->state().PrevFormState, c.from);
         EXPECT_EQ(help()->PressedTitle(), c.title);
         EXPECT_EQ(help()->helpBox()->toPlainText(), topicText(c.title));
@@ -165,7 +166,7 @@ TEST_F(HelpWindowTest, TheHelpTabOpensOnTheTopicOfTheScreenBefore) {
 }
 
 TEST_F(HelpWindowTest, ClickingATitleShowsItsText) {
-    clickTab(FormStates::Help);
+    clickTab(ScreenState::Help);
     for (int title : {2, 8, 1, 6}) {
         SCOPED_TRACE(title);
         clickTitle(title);
@@ -179,8 +180,8 @@ TEST_F(HelpWindowTest, ClickingATitleShowsItsText) {
 TEST_F(HelpWindowTest, TheLinkOpensHelpWithTheExplanationUntilTheNextTabClick) {
     clickLink();
 
-    EXPECT_EQ(window->state().FormState, FormStates::Help);
-    EXPECT_EQ(window->state().PrevFormState, FormStates::Learn) << "the screen the link was clicked on";
+    EXPECT_EQ(window->state().FormState, ScreenState::Help);
+    EXPECT_EQ(window->state().PrevFormState, ScreenState::Learn) << "the screen the link was clicked on";
     EXPECT_TRUE(help()->isVisible());
     EXPECT_EQ(window->topBar()->pressedMarker()->pos(), QPoint(288, 29));
     EXPECT_FALSE(window->topBar()->hoverMarker()->isVisible());
@@ -198,12 +199,12 @@ TEST_F(HelpWindowTest, TheLinkOpensHelpWithTheExplanationUntilTheNextTabClick) {
 
     saveScreenshot(u"help_explanation.png"_s);
 
-    clickTab(FormStates::Learn);
-    EXPECT_EQ(window->state().FormState, FormStates::Learn);
+    clickTab(ScreenState::Learn);
+    EXPECT_EQ(window->state().FormState, ScreenState::Learn);
     EXPECT_FALSE(explanation->isVisible());
     EXPECT_TRUE(window->learnPanel()->isVisible());
 
-    clickTab(FormStates::Help);
+    clickTab(ScreenState::Help);
     EXPECT_FALSE(explanation->isVisible()) << "only the link shows the explanation";
 }
 
@@ -213,7 +214,7 @@ TEST_F(HelpWindowTest, TheLinkLeavesAShowingSummaryAlone) {
     summary.show();
     window->setSummaryBox(&summary);
     clickLink();
-    EXPECT_EQ(window->state().FormState, FormStates::Help);
+    EXPECT_EQ(window->state().FormState, ScreenState::Help);
     EXPECT_FALSE(help()->explanationBox()->isVisible());
     EXPECT_EQ(summary.toPlainText(), u"本组单词全部学习完毕"_s);
 }
@@ -241,14 +242,14 @@ TEST_F(HelpWindowTest, AMissingExplanationFileIsReportedWithItsName) {
     const QString report = reporter.messages[0].text;
     EXPECT_TRUE(report.contains(u"1848 FileName:"_s)) << report.toStdString();
     EXPECT_TRUE(report.contains(u"复习说明.txt,"_s)) << report.toStdString();
-    EXPECT_EQ(bare.state().FormState, FormStates::Help) << "the help screen is there all the same";
+    EXPECT_EQ(bare.state().FormState, ScreenState::Help) << "the help screen is there all the same";
     EXPECT_EQ(bare.helpPanel()->PressedTitle(), 4);
     EXPECT_EQ(bare.helpPanel()->helpBox()->toPlainText(), topicText(4));
     EXPECT_FALSE(bare.helpPanel()->explanationBox()->isVisible());
 }
 
 TEST_F(HelpWindowTest, EscInTheHelpBoxEndsTheProgram) {
-    clickTab(FormStates::Help);
+    clickTab(ScreenState::Help);
     help()->helpBox()->setFocus();
     QTest::keyClick(help()->helpBox(), Qt::Key_Escape);
     EXPECT_EQ(programEnds, 1);
@@ -277,9 +278,9 @@ TEST_F(HelpWindowTest, HintsFollowTheQuestionOnScreenAndLeaveWithTheScreen) {
     EXPECT_EQ(panel->pos(), QPoint(100, 333));
     EXPECT_EQ(panel->texts(), QStringList{u" 正在筛选单词，请准备答题……"_s});
 
-    clickTab(FormStates::Record);
+    clickTab(ScreenState::Record);
     EXPECT_FALSE(window->hintShowing()) << "a learning hint does not stay over another screen";
-    clickTab(FormStates::Learn);
+    clickTab(ScreenState::Learn);
     window->showHintAt(QPoint(100, 333), u" 正在筛选单词，请准备答题……"_s);
     clickLink();
     EXPECT_FALSE(window->hintShowing()) << "nor over the help screen";

@@ -1,6 +1,6 @@
 // The counting rule of the operation hints: counters that live in the user's options across runs,
 // the once-per-run marks, the phrase-only and tip-dialog kinds, and the help topic choice.
-#include "formstate.h"
+#include "vocabulary.h"
 #include "helppanel.h"
 #include "hintrules.h"
 #include "memoryoptions.h"
@@ -213,10 +213,10 @@ TEST(HelpTopics, TheScreenTheLearnerCameFromChoosesTheTopic) {
         const char16_t* caption;
     };
     const Case cases[] = {
-        {FormStates::Learn, 4, u"智能学习"},   {FormStates::Exam, 5, u"测验评估"},
-        {FormStates::Dict, 7, u"英汉词典"},    {FormStates::Record, 1, u"优势特点"},
-        {FormStates::About, 1, u"优势特点"},   {FormStates::Help, 1, u"优势特点"},
-        {FormStates::Startup, 1, u"优势特点"},
+        {ScreenState::Learn, 4, u"智能学习"},   {ScreenState::Exam, 5, u"测验评估"},
+        {ScreenState::Dict, 7, u"英汉词典"},    {ScreenState::Record, 1, u"优势特点"},
+        {ScreenState::About, 1, u"优势特点"},   {ScreenState::Help, 1, u"优势特点"},
+        {ScreenState::Startup, 1, u"优势特点"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.prevFormState);

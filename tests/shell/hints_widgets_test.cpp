@@ -3,7 +3,7 @@
 // explanation, read from the staged program folder.
 #include "failure.h"
 #include "fonts.h"
-#include "formstate.h"
+#include "vocabulary.h"
 #include "helppanel.h"
 #include "helptitle.h"
 #include "hintpanel.h"
@@ -287,7 +287,7 @@ TEST_F(HelpPanelTest, EveryTopicShowsItsOwnFileInTheHelpBox) {
 
 TEST_F(HelpPanelTest, TheHelpBoxIsReadOnlyNavyTwelvePointAtItsPlace) {
     panel->buildTitles();
-    panel->SelectHelpTopic(FormStates::Learn);
+    panel->SelectHelpTopic(ScreenState::Learn);
     const QTextEdit* box = panel->helpBox();
     EXPECT_EQ(box->geometry(), QRect(132, 55, 843, 480));
     EXPECT_TRUE(box->isReadOnly());
@@ -301,11 +301,11 @@ TEST_F(HelpPanelTest, SelectingATopicFollowsThePreviousScreenAndReleasesTheOldTi
         int prevFormState;
         int title;
     };
-    const Case cases[] = {{FormStates::Dict, 7},
-                          {FormStates::Record, 1},
-                          {FormStates::Learn, 4},
-                          {FormStates::Exam, 5},
-                          {FormStates::About, 1}};
+    const Case cases[] = {{ScreenState::Dict, 7},
+                          {ScreenState::Record, 1},
+                          {ScreenState::Learn, 4},
+                          {ScreenState::Exam, 5},
+                          {ScreenState::About, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.prevFormState);
         panel->SelectHelpTopic(c.prevFormState);
@@ -328,7 +328,7 @@ TEST_F(HelpPanelTest, ClickingThePressedTitleChangesNothing) {
 
 TEST_F(HelpPanelTest, AClickOnATitleReachesItThroughTheWindow) {
     panel->buildTitles();
-    panel->SelectHelpTopic(FormStates::Record);
+    panel->SelectHelpTopic(ScreenState::Record);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
     const QPoint onSixth = panel->title(6)->geometry().center();
     QTest::mouseClick(panel->windowHandle(), Qt::LeftButton, Qt::NoModifier, onSixth);
@@ -350,7 +350,7 @@ TEST_F(HelpPanelTest, AMissingTopicFileIsReportedWithItsCode) {
 
 TEST_F(HelpPanelTest, TheExplanationHasARedHeadingAndANavyBodyInFront) {
     panel->buildTitles();
-    panel->SelectHelpTopic(FormStates::Learn);
+    panel->SelectHelpTopic(ScreenState::Learn);
     panel->showExplanation();
 
     QTextEdit* box = panel->explanationBox();

@@ -1,8 +1,8 @@
 // The group driver and the answer input on the fixture word database, through a recording view:
 // whole groups of 全面记忆, the keys of a spelling question, the choices and buttons of a meaning
 // question, the rest reminder, the once-only notice and the waits where the learner may leave.
-#include "formstate.h"
-#include "learning.h"
+#include "vocabulary.h"
+#include "vocabulary.h"
 #include "learningtestbed.h"
 #include "qstringprinter.h"
 #include "sql.h"
@@ -33,7 +33,7 @@ protected:
     Job::AskPtr startSpelling() {
         startWay(kSpellingButton);
         EXPECT_TRUE(current());
-        EXPECT_EQ(host.state.LearnItem, kLearnItemSpelling);
+        EXPECT_EQ(host.state.LearnItem, LearningItem::Spelling);
         return current();
     }
 };
@@ -56,7 +56,7 @@ TEST_F(LearningLogic, AllRoundGroupAsksMeaningsThenSpellingsAndCountsTheMeaningS
     // The meaning pass: two entries are not known at first.
     QSet<qint32> unknown;
     int questions = 0;
-    while (host.state.LearnItem == kLearnItemMeaning && current() && questions < 100) {
+    while (host.state.LearnItem == LearningItem::Meaning && current() && questions < 100) {
         ++questions;
         const bool firstTime = current()->KeyCnts == 1;
         const bool answerUnknown = firstTime && unknown.size() < 2 && current()->Sequence % 5 == 3;
@@ -73,8 +73,8 @@ TEST_F(LearningLogic, AllRoundGroupAsksMeaningsThenSpellingsAndCountsTheMeaningS
 
     // The spelling pass: one headword per entry, typed right and confirmed with Enter.
     ASSERT_TRUE(current());
-    ASSERT_EQ(host.state.LearnItem, kLearnItemSpelling);
-    EXPECT_EQ(host.state.LearnWay, kLearnWaySpelling);
+    ASSERT_EQ(host.state.LearnItem, LearningItem::Spelling);
+    EXPECT_EQ(host.state.LearnWay, LearningWay::Spelling);
     const int spellings = int(job().Asks.count());
     EXPECT_GT(spellings, 0);
     int typed = 0;
@@ -109,8 +109,8 @@ TEST_F(LearningLogic, AllRoundGroupAsksMeaningsThenSpellingsAndCountsTheMeaningS
     // Enter goes on with the next group, beginning with meanings again.
     enter();
     EXPECT_FALSE(view.summaryShown);
-    EXPECT_EQ(host.state.LearnItem, kLearnItemMeaning);
-    EXPECT_EQ(host.state.LearnWay, kLearnWayMeaning);
+    EXPECT_EQ(host.state.LearnItem, LearningItem::Meaning);
+    EXPECT_EQ(host.state.LearnWay, LearningWay::Meaning);
     ASSERT_TRUE(current()) << "the book's last two entries";
     EXPECT_EQ(job().Asks.count(), 2);
 }
@@ -427,11 +427,11 @@ TEST_F(LearningLogic, ATabClickDuringThePassNoticeEndsTheGroup) {
     startWay(kAllRoundButton);
     duringWait = [this](float seconds) {
         if (seconds == 3.0f) {
-            host.state.FormState = FormStates::Record;
+            host.state.FormState = ScreenState::Record;
             driver->abandon();
         }
     };
-    while (host.state.LearnItem == kLearnItemMeaning && current())
+    while (host.state.LearnItem == LearningItem::Meaning && current())
         choose(1);
     EXPECT_TRUE(hintShown(u"即将拼写单词，请准备！"_s));
     EXPECT_FALSE(current()) << "nothing is asked on the other screen";
@@ -465,7 +465,7 @@ TEST_F(LearningLogic, LeavingWhileTheGroupIsComposedStartsNoGroup) {
     const Case cases[] = {{"tab click", false}, {"program end", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        host.state.FormState = FormStates::Learn;
+        host.state.FormState = ScreenState::Learn;
         host.ended = false;
         host.job.reset();
         host.current.reset();
@@ -473,7 +473,7 @@ TEST_F(LearningLogic, LeavingWhileTheGroupIsComposedStartsNoGroup) {
             if (c.programEnds) {
                 host.ended = true;
             } else {
-                host.state.FormState = FormStates::Record;
+                host.state.FormState = ScreenState::Record;
                 driver->abandon();
             }
         };

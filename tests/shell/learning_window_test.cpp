@@ -11,7 +11,7 @@
 #include "fonts.h"
 #include "hintpanel.h"
 #include "jiaomi.h"
-#include "learning.h"
+#include "vocabulary.h"
 #include "learningscreen.h"
 #include "learnpanel.h"
 #include "mainwindow.h"
@@ -190,7 +190,7 @@ TEST_F(LearningWindowTest, AFirstGroupOfAllRoundLearningAndTheWeakWordsComingBac
 
     QTest::mouseClick(panel->startPage()->wayButton(0), Qt::LeftButton);
     ASSERT_TRUE(current()) << "全面记忆 starts with a meaning question";
-    EXPECT_EQ(run->window.state().LearnItem, kLearnItemMeaning);
+    EXPECT_EQ(run->window.state().LearnItem, LearningItem::Meaning);
     EXPECT_FALSE(screen().isHidden());
     EXPECT_EQ(run->learning.progressMarks()->shownMarks(), 20);
     EXPECT_EQ(run->window.bottomBar()->statusLine()->text(), u"本组进度:"_s);
@@ -205,7 +205,7 @@ TEST_F(LearningWindowTest, AFirstGroupOfAllRoundLearningAndTheWeakWordsComingBac
     QSet<qint32> weak;
     int questions = 0;
     bool shotAnswer = false;
-    while (current() && run->window.state().LearnItem == kLearnItemMeaning && questions < 60) {
+    while (current() && run->window.state().LearnItem == LearningItem::Meaning && questions < 60) {
         ++questions;
         const bool notKnown =
             current()->KeyCnts == 1 && (current()->Sequence == 2 || current()->Sequence == 7);
@@ -233,7 +233,7 @@ TEST_F(LearningWindowTest, AFirstGroupOfAllRoundLearningAndTheWeakWordsComingBac
 
     // The spelling pass: most typed right; one wrong and corrected; one revealed with Enter.
     ASSERT_TRUE(current());
-    ASSERT_EQ(run->window.state().LearnItem, kLearnItemSpelling);
+    ASSERT_EQ(run->window.state().LearnItem, LearningItem::Spelling);
     shoot(u"4-spelling-question"_s);
     int spelled = 0;
     bool revealed = false;
@@ -342,7 +342,7 @@ TEST_F(LearningWindowTest, DictationPlaysTheWordAndShowsItsExampleOnceAnswered) 
     QTest::mouseClick(panel->bookChoice()->bookButton(2), Qt::LeftButton);
     QTest::mouseClick(panel->startPage()->wayButton(4), Qt::LeftButton);
     ASSERT_TRUE(current()) << "听写单词";
-    ASSERT_EQ(run->window.state().LearnItem, kLearnItemDictation);
+    ASSERT_EQ(run->window.state().LearnItem, LearningItem::Dictation);
     ASSERT_FALSE(current()->VoiceFile.isEmpty());
     EXPECT_EQ(run->speaker.played.last(), QFileInfo(current()->VoiceFile).fileName()) << "the word is played";
     EXPECT_TRUE(screen().sentenceLine()->items().isEmpty()) << "no example before the answer";

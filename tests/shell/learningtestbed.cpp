@@ -1,6 +1,8 @@
 #include "learningtestbed.h"
 
-#include "formstate.h"
+#include "userprofile.h"
+
+#include "vocabulary.h"
 #include "sql.h"
 #include "startchoices.h"
 
@@ -36,13 +38,13 @@ void LearningTestbed::SetUp() {
     Execute(rec->records(), u"PRAGMA synchronous = OFF"_s);
 
     MainState& state = host.state;
-    state.FormState = FormStates::Learn;
+    state.FormState = ScreenState::Learn;
     state.UserName = u"User1"_s;
     state.LastBook = kGaokao;
     state.LastBookID = kGaokaoId;
     state.SelectRange = DefaultLearnRange();
     state.LearnWays = rec->GetOptValue(u"LearnWays"_s);
-    host.user.SetNewUser(*rec, u"User1"_s);
+    SetNewUser(host.user, *rec, u"User1"_s);
 
     data =
         std::make_unique<RecordsLearningData>([this] { return words.get(); }, [this] { return rec.get(); });

@@ -1,7 +1,7 @@
 #include "job.h"
 
 #include "guarded.h"
-#include "learning.h"
+#include "vocabulary.h"
 
 using namespace Qt::StringLiterals;
 
@@ -21,7 +21,7 @@ void Job::SetNewJob(const QString& userName) {
     Learner = userName;
     Asks.clear();
     Lists.clear();
-    Kind = kLearnItemMeaning;
+    Kind = LearningItem::Meaning;
 }
 
 void Job::Arrange() {
@@ -29,9 +29,9 @@ void Job::Arrange() {
             [&] { Asks.forEach([&](const AskPtr& ask) { Lists.add(key(ask->RecID), ask->RecID); }); });
 }
 
-Job::AskPtr Job::GetAsk(int testP, int formState) {
+Job::AskPtr Job::GetAsk(int testP, ScreenState formState) {
     return guarded(u"5030 ", u"TestP:"_s + QString::number(testP) + u","_s, AskPtr(), [&]() -> AskPtr {
-        if (formState == kFormStateTest)
+        if (formState == ScreenState::Exam)
             return testP > 0 && Asks.count() >= testP ? Asks.at(testP) : AskPtr();
         if (Lists.isEmpty())
             return {};
@@ -49,9 +49,9 @@ Job::AskPtr Job::GetAsk(int testP, int formState) {
     });
 }
 
-int Job::ReinsertPosition(float grips, int learnWay, int learnItem, int learnMeanCnt) {
-    if (learnItem == kLearnItemMeaning) {
-        if (learnWay == kLearnWayMeaning && learnMeanCnt < kNoviceMeaningCount)
+int Job::ReinsertPosition(float grips, LearningWay learnWay, LearningItem learnItem, int learnMeanCnt) {
+    if (learnItem == LearningItem::Meaning) {
+        if (learnWay == LearningWay::Meaning && learnMeanCnt < kNoviceMeaningCount)
             return kQueueEnd;
         if (grips <= 1.5f)
             return 3;
@@ -66,7 +66,7 @@ int Job::ReinsertPosition(float grips, int learnWay, int learnItem, int learnMea
     return 6;
 }
 
-void Job::InsertList(const Ask& theAsk, int learnWay, int learnItem, int learnMeanCnt) {
+void Job::InsertList(const Ask& theAsk, LearningWay learnWay, LearningItem learnItem, int learnMeanCnt) {
     guarded(u"5035 ", QString(), [&] {
         Lists.add(key(theAsk.RecID), theAsk.RecID,
                   ReinsertPosition(theAsk.Grips, learnWay, learnItem, learnMeanCnt));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ask.h"
+#include "vocabulary.h"
 
 #include <QString>
 
@@ -22,8 +23,8 @@ struct LearnerFigures {
 
 // What the screen knows about the attempt.
 struct AttemptContext {
-    int LearnItem = 0;        // the group's learning item: 1 meaning, 2 spelling, 3 dictation
-    int LearnWay = 0;         // 2 = meaning by self-assessment
+    LearningItem LearnItem = LearningItem::None;
+    LearningWay LearnWay = LearningWay::Meaning;
     float SentenceFigure = 0; // reading-time figure of the example sentence shown
     float ClickDistance = 0;  // pixels between the choice clicked and the previous go-on click
 };
@@ -49,13 +50,13 @@ void CalKeyTime(Ask& ask, const QString& key, const QString& cnMean, const QStri
 
 // The penalty of the attempt from its six times: 0 in normal time, positive when slow or wrong,
 // negative (a bonus) when fast. `pressButton` is 2 for "知道", 3 for "有印象", else 0.
-float DecideInGrip(const Ask& ask, int learnItem, int pressButton);
+float DecideInGrip(const Ask& ask, LearningItem learnItem, int pressButton);
 // Stores the penalty; a dictation attempt keeps its worst measurement.
-void CalInGrip(Ask& ask, const QString& key, int learnItem, int pressButton);
+void CalInGrip(Ask& ask, const QString& key, LearningItem learnItem, int pressButton);
 
 // The progress earned by a complete attempt; an incomplete one (GoNext false) keeps its Jindu.
-float DecideJindu(const Ask& ask, int learnItem);
-void CalJindu(Ask& ask, int learnItem);
+float DecideJindu(const Ask& ask, LearningItem learnItem);
+void CalJindu(Ask& ask, LearningItem learnItem);
 
 // Adds the attempt's progress to the group's, at most 1.
 void AdjustJindu(Ask& ask);
@@ -65,9 +66,9 @@ void AdjustJindu(Ask& ask);
 void MeetAgainLater(Ask& ask);
 
 // The group score after the attempt's penalty.
-float DecideGrip(const Ask& ask, int learnItem);
-void AdjustGrip(Ask& ask, int learnItem);
+float DecideGrip(const Ask& ask, LearningItem learnItem);
+void AdjustGrip(Ask& ask, LearningItem learnItem);
 
 // Seconds the question was on screen, from StartT to `nowSeconds` (seconds since midnight),
 // between 2 and 60.
-void CalAskLearnTime(Ask& ask, double nowSeconds);
+void CalAskLearnTime(Ask& ask, float nowSeconds);

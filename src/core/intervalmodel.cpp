@@ -2,7 +2,7 @@
 
 #include "failure.h"
 #include "guarded.h"
-#include "learning.h"
+#include "vocabulary.h"
 #include "rounding.h"
 #include "roundwhole.h"
 
@@ -19,6 +19,8 @@ namespace {
 
 constexpr float kNotSetByHand = -1.0f;
 constexpr float kLowestScore = 0.01f;
+// The score sum Grips is kept to this many decimals.
+constexpr int kScoreSumDecimals = 2;
 constexpr double kHighestFamiliarity = 6.0;
 constexpr double kHoursPerDay = 24.0;
 constexpr qint64 kMinutesPerHour = 60;
@@ -65,11 +67,11 @@ qint64 AtMost(qint64 m, double ceiling) {
 }
 
 // Familiarity after the answer, before the 0..6 clamp.
-double NewFamiliarity(const Ask& ask, float g, int before, qint64 days, int learnKind, int learnWay) {
+double NewFamiliarity(const Ask& ask, float g, int before, qint64 days, LearningItem learnKind, LearningWay learnWay) {
     const double old = ask.LastSuxidu;
     double unit = 1;
-    if (learnKind == kLearnItemMeaning)
-        unit = learnWay == kLearnWayMeaning ? kSelfAssessedMeaningUnit : 0;
+    if (learnKind == LearningItem::Meaning)
+        unit = learnWay == LearningWay::Meaning ? kSelfAssessedMeaningUnit : 0;
     const bool recent = before > 0 && days <= kRecentDays;
     const double gap = static_cast<double>(days);
     const float last = ask.LastGrip;
@@ -150,7 +152,7 @@ qint64 AfterLoweredByHand(qint64 m, double g, float e, float d, int hoursSinceLa
 }
 
 // The interval in minutes for a question carrying its new values (the model's NextJg).
-qint64 IntervalMinutes(const Ask& ask, int learnKind, float jiyili) {
+qint64 IntervalMinutes(const Ask& ask, LearningItem learnKind, float jiyili) {
     const int count = ask.Times;
     const double sum = ask.Grips;
     const double g = ask.Grip;
@@ -221,7 +223,7 @@ qint64 IntervalMinutes(const Ask& ask, int learnKind, float jiyili) {
     const qint64 ceiling = count == 1 ? kFirstCeiling : count == 2 ? kSecondCeiling : kLaterCeiling;
     m = std::max<qint64>(std::min(m, ceiling) * kMinutesPerHour, 1);
 
-    if (learnKind == kLearnItemMeaning) {
+    if (learnKind == LearningItem::Meaning) {
         if (g < 1)
             m = std::min(m, kWeakMeaningNow);
         else if (ask.LastGrip < 1 && count > 1)
@@ -232,14 +234,17 @@ qint64 IntervalMinutes(const Ask& ask, int learnKind, float jiyili) {
     return m;
 }
 
-bool DecideFullPass(const Ask& ask, int learnKind, const ModelFigures& figures) {
+bool DecideFullPass(const Ask& ask, LearningItem learnKind, const ModelFigures& figures) {
     const int count = ask.Times;
     const float sum = ask.Grips;
     if (count < 3)
         return false;
-    const float a = ask.Grips / count;
+    // The average of the stored score sum: Grips holds a sum kept to hundredths, so it is taken as
+    // that decimal (4.4f as 4.4) and divided in double; a float quotient would put an average of
+    // exactly 1.1 above 1.1.
+    const double a = StoredDecimal(ask.Grips, kScoreSumDecimals) / count;
 
-    if (learnKind == kLearnItemMeaning) {
+    if (learnKind == LearningItem::Meaning) {
         if (ask.LastSuxidu <= 4)
             return (a > 1.2 && count > 2) || (a > 1.1 && count > 3) || (a > 1.05 && count > 5) ||
                    (a > 1 && count > 7);
@@ -260,7 +265,7 @@ bool DecideFullPass(const Ask& ask, int learnKind, const ModelFigures& figures) 
 
 } // namespace
 
-ResultOutcome DecideResult(const Ask& ask, int learnKind, int learnWay, const ModelFigures& figures,
+ResultOutcome DecideResult(const Ask& ask, LearningItem learnKind, LearningWay learnWay, const ModelFigures& figures,
                            const QDateTime& now) {
     const bool byHand = SetByHand(ask);
     // A familiarity set by hand says the learner knows the item: the group's slips do not count.
@@ -297,7 +302,7 @@ ResultOutcome DecideResult(const Ask& ask, int learnKind, int learnWay, const Mo
     out.Hg = hFullPass(updated, learnKind, figures);
     out.Jg = hInterval(updated, learnKind, figures.Jiyili);
     out.NextJg = updated.NextJg;
-    if (learnKind == kLearnItemMeaning && before == 0 && ask.RecID < kEarlyRecords)
+    if (learnKind == LearningItem::Meaning && before == 0 && ask.RecID < kEarlyRecords)
         out.Jg = static_cast<qint32>(RoundWhole(kEarlyFirstMeaningShare * out.Jg));
     out.Riqi1 = now;
     out.Riqi2 = now.addSecs(static_cast<qint64>(out.Jg) * kSecondsPerMinute);
@@ -315,7 +320,7 @@ void ApplyResult(Ask& ask, const ResultOutcome& outcome) {
     ask.NextJg = outcome.NextJg;
 }
 
-qint32 hInterval(Ask& ask, int learnKind, float jiyili) {
+qint32 hInterval(Ask& ask, LearningItem learnKind, float jiyili) {
     const qint64 m = IntervalMinutes(ask, learnKind, jiyili);
     ask.NextJg = static_cast<qint32>(m);
     if (ask.NewSuxidu == 0 && ask.LastSuxidu > 0)
@@ -323,7 +328,7 @@ qint32 hInterval(Ask& ask, int learnKind, float jiyili) {
     return ask.NextJg;
 }
 
-bool hFullPass(const Ask& ask, int learnKind, const ModelFigures& figures) {
-    return guarded(u"4045 ", u"LearnKind:"_s + QString::number(learnKind) + u","_s, false,
+bool hFullPass(const Ask& ask, LearningItem learnKind, const ModelFigures& figures) {
+    return guarded(u"4045 ", u"LearnKind:"_s + QString::number(StoredNumber(learnKind)) + u","_s, false,
                    [&] { return DecideFullPass(ask, learnKind, figures); });
 }

@@ -1,9 +1,6 @@
 #include "user.h"
 
 #include "ask.h"
-#include "learning.h"
-#include "recdb.h"
-#include "statistics.h"
 
 #include <algorithm>
 
@@ -28,26 +25,6 @@ constexpr float kMinSpellLevel = 0.2f;
 bool OptionFlag(const QString& value) {
     const QString v = value.trimmed();
     return v == u"1" || v == u"-1" || v.compare(u"True"_s, Qt::CaseInsensitive) == 0;
-}
-
-void User::SetNewUser(RecDB& records, const QString& userName) {
-    Name = userName;
-    LearnCnt = 0;
-    records.GetUserInfo(userName, UseTime, SpellLevel);
-    OpenSpeak = OptionFlag(records.GetOptValue(u"OpenSpeak"_s));
-    TTSKind = records.GetOptValue(u"TTSKind"_s);
-    NullLogin = OptionFlag(records.GetOptValue(u"NullLogin"_s));
-    UpperShow = OptionFlag(records.GetOptValue(u"UpperShow"_s));
-    UpdateLearnCnt(records);
-    YuxiCnt = records.GetYuxiCnt();
-    Jiyilu = hJiyilu(records, userName);
-    Jiyili = hJiyili(records, userName);
-}
-
-void User::UpdateLearnCnt(RecDB& records) {
-    LearnWordCnt = records.GetLearnedCnt(kLearnItemSpelling);
-    LearnMeanCnt = records.GetLearnedCnt(kLearnItemMeaning);
-    LearnDictCnt = records.GetLearnedCnt(kLearnItemDictation);
 }
 
 float User::CreditKey(Ask& ask, float elapsed, bool backSpace, bool blank) {

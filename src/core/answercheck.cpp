@@ -12,7 +12,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr QChar kBlank = u' ';
-constexpr int kPhraseKind = 2;
 // An answer may repeat a phrase, but not beyond this many times its length.
 constexpr qsizetype kMostRepetitions = 7;
 // The other spelling of a word counts only when its length differs by less than this.
@@ -147,7 +146,7 @@ QString hPhrase(const Ask& ask, const QString& key) {
     return guarded(u"4015 ", u"Key:"_s + key + u","_s, QString(), [&] {
         if (key == u" ")
             return u" "_s;
-        if (ask.Kind != kPhraseKind || key.isEmpty())
+        if (ask.Kind != EntryKind::Phrase || key.isEmpty())
             return QString();
         const bool endsWithBlank = key.endsWith(kBlank);
         const QString answer = ReduceBlanks(CutBlanks(key)).replace(u"……"_s, u"..."_s);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ask.h"
+#include "vocabulary.h"
 
 #include <QDateTime>
 
@@ -34,7 +35,7 @@ struct ResultOutcome {
 
 // The outcome for the finished item `ask` (its values at the end of the group) of learning item
 // `learnKind`, answered in learning way `learnWay`, saved at `now`.
-ResultOutcome DecideResult(const Ask& ask, int learnKind, int learnWay, const ModelFigures& figures,
+ResultOutcome DecideResult(const Ask& ask, LearningItem learnKind, LearningWay learnWay, const ModelFigures& figures,
                            const QDateTime& now);
 
 // The question takes its new count, score, score sum, familiarity and interval.
@@ -43,7 +44,7 @@ void ApplyResult(Ask& ask, const ResultOutcome& outcome);
 // The next interval in minutes for a question that already carries its new count, score, score
 // sum and familiarity; sets NextJg. 0 when the learner set the familiarity of a known item to 0 by
 // hand: it is due again at once.
-qint32 hInterval(Ask& ask, int learnKind, float jiyili);
+qint32 hInterval(Ask& ask, LearningItem learnKind, float jiyili);
 
 // True when the item has passed (it needs no more reviews), judged on its new count and score sum.
-bool hFullPass(const Ask& ask, int learnKind, const ModelFigures& figures);
+bool hFullPass(const Ask& ask, LearningItem learnKind, const ModelFigures& figures);

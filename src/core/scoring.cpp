@@ -2,7 +2,7 @@
 
 #include "failure.h"
 #include "guarded.h"
-#include "learning.h"
+#include "vocabulary.h"
 #include "texthelpers.h"
 #include "timing.h"
 
@@ -65,14 +65,14 @@ constexpr int kPressKnown = 2;
 constexpr int kPressVague = 3;
 constexpr float kNotSetByHand = -1.0f;
 
-bool IsMeaning(int learnItem) {
-    return learnItem == kLearnItemMeaning;
+bool IsMeaning(LearningItem learnItem) {
+    return learnItem == LearningItem::Meaning;
 }
-bool IsSpelling(int learnItem) {
-    return learnItem == kLearnItemSpelling;
+bool IsSpelling(LearningItem learnItem) {
+    return learnItem == LearningItem::Spelling;
 }
-bool IsDictation(int learnItem) {
-    return learnItem == kLearnItemDictation;
+bool IsDictation(LearningItem learnItem) {
+    return learnItem == LearningItem::Dictation;
 }
 
 float Clamped(float value, double low, double high) {
@@ -111,7 +111,7 @@ struct Reaction {
 
 Reaction ReactionStandard(const Ask& ask, const QString& cnMean, const QString& enterMean, int clickIndex,
                           const AttemptContext& context, const LearnerFigures& learner, float& averSk) {
-    const int type = context.LearnItem;
+    const LearningItem type = context.LearnItem;
     const qsizetype wordLength = ask.Word.size();
     const qsizetype meanLength = cnMean.size();
     float s1 = 0;
@@ -131,7 +131,7 @@ Reaction ReactionStandard(const Ask& ask, const QString& cnMean, const QString& 
             m1 = static_cast<float>(0.2 * static_cast<double>(wordLength));
         }
     } else if (IsMeaning(type)) {
-        if (context.LearnWay == kLearnWayMeaning) {
+        if (context.LearnWay == LearningWay::Meaning) {
             s1 = static_cast<float>(0.6 * context.SentenceFigure + 0.1 * static_cast<double>(wordLength));
             m1 = static_cast<float>(0.25 * context.SentenceFigure + 0.1 * static_cast<double>(wordLength));
         }
@@ -167,7 +167,7 @@ Reaction ReactionStandard(const Ask& ask, const QString& cnMean, const QString& 
     }
 
     // Moving the pointer to the choice takes time too.
-    if (context.LearnWay == kLearnWayMeaning) {
+    if (context.LearnWay == LearningWay::Meaning) {
         const double h = std::min<double>(context.ClickDistance, 800) / 500 + 0.6 +
                          0.3 * static_cast<double>(clickIndex - 1);
         s1 += h;
@@ -209,7 +209,7 @@ int CountOf(const QString& word, const QString& key) {
 
 KeyTimes DecideKeyTimes(const Ask& ask, const QString& key, const QString& cnMean, const QString& enterMean,
                         int clickIndex, const AttemptContext& context, const LearnerFigures& learner) {
-    const int type = context.LearnItem;
+    const LearningItem type = context.LearnItem;
     const bool typing = IsSpelling(type) || IsDictation(type);
     const double t = learner.SpellLevel;
     const float jiyilu = learner.Jiyilu;
@@ -246,7 +246,7 @@ KeyTimes DecideKeyTimes(const Ask& ask, const QString& key, const QString& cnMea
     if (trimmed.isEmpty()) {
         s2 = static_cast<float>(std::min(2 * t, 0.8));
         m2 = static_cast<float>(std::min(1.3 * t, 0.5));
-    } else if (typing && ask.Kind == 2) {
+    } else if (typing && ask.Kind == EntryKind::Phrase) {
         if (t <= 0.3) {
             s2 = static_cast<float>(2.3 * v);
             m2 = static_cast<float>(v);
@@ -348,7 +348,7 @@ void CalKeyTime(Ask& ask, const QString& key, const QString& cnMean, const QStri
     });
 }
 
-float DecideInGrip(const Ask& ask, int learnItem, int pressButton) {
+float DecideInGrip(const Ask& ask, LearningItem learnItem, int pressButton) {
     const bool meaning = IsMeaning(learnItem);
     const bool spelling = IsSpelling(learnItem);
     const bool dictation = IsDictation(learnItem);
@@ -383,7 +383,7 @@ float DecideInGrip(const Ask& ask, int learnItem, int pressButton) {
         if (t2 > s2) {
             p = meaning ? 0.0f : Stored(Squared((t2 - s2) / s2));
         } else if (t2 < m2 && spelling) {
-            const double share = ask.Kind == 2 ? 0.5 : 0.3;
+            const double share = ask.Kind == EntryKind::Phrase ? 0.5 : 0.3;
             const double r = share * t1 + (1 - share) * t2;
             const double m = share * m1 + (1 - share) * m2;
             if (m > r && ask.Grip == kWeakGrip)
@@ -426,7 +426,7 @@ float DecideInGrip(const Ask& ask, int learnItem, int pressButton) {
     return p;
 }
 
-void CalInGrip(Ask& ask, const QString& key, int learnItem, int pressButton) {
+void CalInGrip(Ask& ask, const QString& key, LearningItem learnItem, int pressButton) {
     guarded(u"4030 ", u"Key:"_s + key + u",PressButton:"_s + QString::number(pressButton) + u","_s, [&] {
         const float p = DecideInGrip(ask, learnItem, pressButton);
         // A dictation answer may be measured twice (word, then meaning): the worse measurement stands.
@@ -435,7 +435,7 @@ void CalInGrip(Ask& ask, const QString& key, int learnItem, int pressButton) {
     });
 }
 
-float DecideJindu(const Ask& ask, int learnItem) {
+float DecideJindu(const Ask& ask, LearningItem learnItem) {
     if (!ask.GoNext)
         return ask.Jindu;
     if (ask.Mistaken)
@@ -447,7 +447,7 @@ float DecideJindu(const Ask& ask, int learnItem) {
     return Stored(std::min(jindu, 1.0));
 }
 
-void CalJindu(Ask& ask, int learnItem) {
+void CalJindu(Ask& ask, LearningItem learnItem) {
     guarded(u"4035 ", QString(), [&] { ask.Jindu = DecideJindu(ask, learnItem); });
 }
 
@@ -462,7 +462,7 @@ void MeetAgainLater(Ask& ask) {
         ask.InGrip = kAgainInGrip;
 }
 
-float DecideGrip(const Ask& ask, int learnItem) {
+float DecideGrip(const Ask& ask, LearningItem learnItem) {
     float grip = ask.Grip;
     const float inGrip = ask.InGrip;
     if (IsMeaning(learnItem)) {
@@ -483,11 +483,11 @@ float DecideGrip(const Ask& ask, int learnItem) {
     return grip;
 }
 
-void AdjustGrip(Ask& ask, int learnItem) {
+void AdjustGrip(Ask& ask, LearningItem learnItem) {
     guarded(u"4010 ", QString(), [&] { ask.Grip = Stored(DecideGrip(ask, learnItem)); });
 }
 
-void CalAskLearnTime(Ask& ask, double nowSeconds) {
+void CalAskLearnTime(Ask& ask, float nowSeconds) {
     const float onScreen = ElapsedSeconds(nowSeconds, ask.StartT);
     ask.RealTime = Clamped(onScreen, kShortestOnScreen, kLongestOnScreen);
 }

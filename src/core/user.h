@@ -4,7 +4,6 @@
 #include <QtGlobal>
 
 class Ask;
-class RecDB;
 
 // The learner's profile as the scheduling engine sees it: how fast they type (seconds per key),
 // how well they remember, how much they have learned, and a few options. The main window owns one
@@ -33,15 +32,6 @@ public:
     QString TTSKind;                       // which voice speaks
     bool NullLogin = false;
     bool UpperShow = false;
-
-    // Loads the profile of `userName` from his records: use time and typing level from his user
-    // row (kept as they are when the row is missing), the options OpenSpeak, TTSKind, NullLogin
-    // and UpperShow, the learned counts and the memory figures. Each read reports its own failure
-    // and leaves its neutral value.
-    void SetNewUser(RecDB& records, const QString& userName);
-
-    // Reads the three learned counts (meaning, spelling, dictation) again.
-    void UpdateLearnCnt(RecDB& records);
 
     // Credits one key of an attempt after its first key: `elapsed` seconds since the previous
     // key. A pause of more than 2.18 levels before a key other than Back-space marks the attempt as

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vocabulary.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -22,7 +24,7 @@ public:
     qint32 TitleID = 0; // position of the entry in its book
     QString WordIDs;    // word IDs joined by commas, without outer commas
     qint32 WordID = 0;  // the word whose example sentence is shown
-    int Kind = 0;       // 1 word, 2 phrase
+    EntryKind Kind = EntryKind::Word;
     int BookID = 0;     // 0 = the sentence notebook
     QString BookName;
     qint32 ID = 0;    // row ID in the book table (preview)

@@ -2,6 +2,7 @@
 
 #include "ask.h"
 #include "keyedlist.h"
+#include "vocabulary.h"
 
 #include <memory>
 #include <QString>
@@ -17,7 +18,7 @@ public:
     KeyedList<AskPtr> Asks;  // composition order; key = RecID (or IndexID for follow-up groups)
     KeyedList<qint32> Lists; // the queue of RecIDs; element 1 is asked now
     KeyedList<QVariant> TestLists;
-    int Kind = 1;
+    LearningItem Kind = LearningItem::Meaning;
 
     // Starts an empty group for `userName`, learning item 1.
     void SetNewJob(const QString& userName);
@@ -25,13 +26,13 @@ public:
     void Arrange();
     // The next question, reset for a new attempt, or null. During a test (formState 3) it is
     // question `testP` of the group instead.
-    AskPtr GetAsk(int testP, int formState);
+    AskPtr GetAsk(int testP, ScreenState formState);
     // Puts an unfinished question back into the queue; weakly known items come back sooner.
     // `learnMeanCnt` is the user's count of learned meanings.
-    void InsertList(const Ask& theAsk, int learnWay, int learnItem, int learnMeanCnt);
+    void InsertList(const Ask& theAsk, LearningWay learnWay, LearningItem learnItem, int learnMeanCnt);
     // Takes an item out of the group and its queue.
     void DelAllAsk(qint32 recId);
 
     // Queue position (1-based) at which InsertList puts a question back.
-    static int ReinsertPosition(float grips, int learnWay, int learnItem, int learnMeanCnt);
+    static int ReinsertPosition(float grips, LearningWay learnWay, LearningItem learnItem, int learnMeanCnt);
 };
