@@ -95,6 +95,10 @@ public:
     float hUseTime();
     // Adds minutes and a count to the UseTime row of `learnMode`.
     void SaveUseTime2(const QString& learnMode, float times, int wordCnt);
+    // Both bookings of a question's minutes, the user's use time and the learning mode's, in one
+    // commit: every commit of the records file waits for the disk, and the next question should
+    // not wait twice.
+    void SaveQuestionTime(const QString& userName, const QString& learnMode, float minutes);
     // Minutes of use today (unchanged when the day in the row is another) and in total.
     // A failure is thrown to the caller.
     void GetUseTime(float& todayTime, float& totalTime);

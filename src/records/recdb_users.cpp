@@ -279,3 +279,10 @@ void RecDB::GetLastBook(int& bookID, QString& bookName) {
     if (!rows.eof())
         bookID = rows.value(0).toInt();
 }
+
+void RecDB::SaveQuestionTime(const QString& userName, const QString& learnMode, float minutes) {
+    Transaction transaction(records());
+    SaveUseTime(userName, minutes);
+    SaveUseTime2(learnMode, minutes, 0);
+    transaction.commit();
+}

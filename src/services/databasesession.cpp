@@ -1,0 +1,172 @@
+#include "databasesession.h"
+
+#include "entrylookup.h"
+#include "loginpassword.h"
+#include "recdb.h"
+#include "statistics.h"
+#include "user.h"
+#include "userprofile.h"
+#include "worddb.h"
+
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The user of a first start, when the word database names no last user.
+constexpr QStringView kFirstUser = u"User1";
+// The use time of learning groups is booked under this learning mode.
+constexpr QStringView kLearningMode = u"Fuxi";
+
+} // namespace
+
+class DatabaseSession::RecordsOptions final : public UserOptions {
+public:
+    explicit RecordsOptions(RecDB& records)
+        : m_records(records) {}
+    QString GetOptValue(const QString& name) override { return m_records.GetOptValue(name); }
+    void SetOptValue(const QString& name, const QString& value) override {
+        m_records.SetOptValue(name, value);
+    }
+
+private:
+    RecDB& m_records;
+};
+
+DatabaseSession::DatabaseSession(QString programFolder)
+    : m_programFolder(std::move(programFolder))
+    , m_words(std::make_unique<WordDb>(m_programFolder)) {}
+
+DatabaseSession::~DatabaseSession() = default;
+
+void DatabaseSession::open() {
+    m_words->ConnWrodDB();
+    m_records = std::make_unique<RecDB>(m_programFolder, m_words->connection());
+    m_options = std::make_unique<RecordsOptions>(*m_records);
+    const QString lastUser = m_records->hLastUser();
+    if (!lastUser.isEmpty()) {
+        m_records->ConnRecDB(lastUser);
+        m_userName = lastUser;
+        return;
+    }
+    // First start: User1 with a new records file. A User1 that is listed already (a last user lost
+    // from the word database) keeps his file; creating it again would refuse and leave no records.
+    m_userName = kFirstUser.toString();
+    const bool known =
+        m_records->hExistUser(m_userName) && QFileInfo::exists(m_records->recordsFilePath(m_userName));
+    if (known || !m_records->CreateUserMDB(m_userName, kDefaultLoginPassword.toString()))
+        m_records->ConnRecDB(m_userName);
+    m_records->SetLastUser(m_userName);
+}
+
+bool DatabaseSession::isOpen() const {
+    return m_records && m_records->isOpen();
+}
+
+UserOptions& DatabaseSession::options() {
+    return *m_options;
+}
+
+void DatabaseSession::lastBook(int& bookId, QString& bookName) {
+    if (m_records)
+        m_records->GetLastBook(bookId, bookName);
+}
+
+int DatabaseSession::hSaveDays() {
+    return m_records ? m_records->hSaveDays() : 0;
+}
+
+void DatabaseSession::SaveSaveDate() {
+    if (m_records)
+        m_records->SaveSaveDate();
+}
+
+QString DatabaseSession::recordsFilePath() const {
+    return m_records ? m_records->recordsFilePath(m_userName) : QString();
+}
+
+void DatabaseSession::loadProfile(User& user) {
+    SetNewUser(user, *m_records, m_userName);
+}
+
+void DatabaseSession::UpdateLearnCnt(User& user) {
+    ::UpdateLearnCnt(user, *m_records);
+}
+
+void DatabaseSession::SaveUseTime(const QString& userName, float minutes) {
+    m_records->SaveQuestionTime(userName, kLearningMode.toString(), minutes);
+}
+
+void DatabaseSession::SaveFinger(const QString& userName, float level) {
+    m_records->SaveFinger(userName, level);
+}
+
+QStringList DatabaseSession::books() {
+    QStringList names;
+    m_words->GetBooks(names);
+    return names;
+}
+
+int DatabaseSession::bookId(const QString& bookName) {
+    return m_words->hBookID(bookName);
+}
+
+void DatabaseSession::bookCounts(const QString& bookName, int& wordCnt, int& itemCnt) {
+    qint32 words = wordCnt;
+    qint32 items = itemCnt;
+    m_words->GetWordAndItemCnt(bookName, words, items);
+    wordCnt = words;
+    itemCnt = items;
+}
+
+bool DatabaseSession::copyBookTable(const QString& bookName) {
+    return m_records->AddSiftWord(bookName);
+}
+
+int DatabaseSession::bookPoints(int bookId) {
+    return hJifen(*m_records, bookId);
+}
+
+int DatabaseSession::dayPoints(const QString& dateText) {
+    return hJifen1(*m_records, dateText);
+}
+
+void DatabaseSession::saveDayPoints() {
+    SaveJifen(*m_records);
+}
+
+ReviewCounts DatabaseSession::reviewCounts(int bookId) {
+    ReviewCounts counts;
+    GetReviewCnt(*m_records, bookId, counts);
+    return counts;
+}
+
+QString DatabaseSession::todayText() {
+    return m_records->todayText();
+}
+
+void DatabaseSession::close() {
+    if (m_records) {
+        try {
+            if (m_records->isOpen())
+                m_records->RollDayOver();
+        } catch (...) {
+            // The exit goes on whatever fails.
+        }
+        try {
+            m_records->CloseRecDB();
+        } catch (...) {
+        }
+    }
+    try {
+        m_words->CloseWordDB();
+    } catch (...) {
+    }
+}
+
+QString DatabaseSession::hHelpContent(int hintNumber) {
+    if (!m_words->isOpen())
+        return QString();
+    return EntryLookup(*m_words).hHelpContent(hintNumber);
+}

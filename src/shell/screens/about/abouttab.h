@@ -1,0 +1,18 @@
+#pragma once
+
+#include "aboutcontroller.h"
+
+#include <QPointer>
+
+#include "aboutpanel.h"
+class ScreenHost;
+
+// The about tab: its panel and controller, registered with the window.
+class AboutTab {
+public:
+    explicit AboutTab(ScreenHost& host);
+
+private:
+    QPointer<AboutPanel> m_panel;
+    AboutController m_controller;
+};

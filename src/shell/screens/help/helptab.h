@@ -1,0 +1,18 @@
+#pragma once
+
+#include "helpcontroller.h"
+
+#include <QPointer>
+
+#include "helppanel.h"
+class ScreenHost;
+
+// The help tab: its panel and controller, registered with the window.
+class HelpTab {
+public:
+    HelpTab(ScreenHost& host, const RunState& run);
+
+private:
+    QPointer<HelpPanel> m_panel;
+    HelpController m_controller;
+};
