@@ -6,6 +6,7 @@
 #include "recordsschema.h"
 #include "sql.h"
 #include "sqliteconnection.h"
+#include "unprivilegedrun.h"
 #include "username.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QUrl>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -228,6 +230,12 @@ TEST_F(RecDBTest, RecordsFileThatCannotBeWrittenEndsTheProgramUntouched) {
 }
 
 TEST_F(RecDBTest, ReadOnlyProgramFolderEndsTheProgramAndCreatesNothing) {
+    // The superuser writes into any folder, so as root the test runs again in a child process of
+    // an unprivileged user, where the folder really refuses writes.
+    if (geteuid() == 0) {
+        RunThisTestUnprivileged();
+        return;
+    }
     createFirstUser();
     restart();
     const QByteArray before = fileBytes(recordsFile());
@@ -236,10 +244,10 @@ TEST_F(RecDBTest, ReadOnlyProgramFolderEndsTheProgramAndCreatesNothing) {
     const auto restore = qScopeGuard([&] { QFile::setPermissions(folder, writable); });
     {
         QFile probe(QDir(folder).filePath(u"probe"_s));
-        if (probe.open(QIODevice::WriteOnly)) {
+        const bool written = probe.open(QIODevice::WriteOnly);
+        if (written)
             probe.remove();
-            GTEST_SKIP() << "this user may write into read-only folders (root)";
-        }
+        ASSERT_FALSE(written) << "this user writes into read-only folders; the test would show nothing";
     }
 
     EXPECT_THROW(rec->ConnRecDB(u"User1"_s), ProgramEnd);

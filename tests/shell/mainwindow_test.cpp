@@ -19,10 +19,13 @@
 #include "tabs.h"
 #include "topbar.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +38,41 @@ namespace {
 const QString kReminder = u"（请随时查看此处的操作提示）"_s;
 // A place of the top bar with no tab, button or link.
 constexpr QPoint kQuietPlace{700, 12};
+
+// The visible window, as the learner sees it.
+constexpr QRect kShotArea{0, 0, 1001, 700};
+// Parts of the window: the screen panel below the top bar and, on the learning screen, the book box
+// on the panel, the start page on the panel, and on the start page its title line and a part
+// that nothing is drawn on.
+constexpr QRect kPanelArea{0, MainWindow::kPanelTop, ScreenPanel::kWidth, ScreenPanel::kHeight};
+constexpr QRect kBookBoxArea = QRect(52, 5, 183, 22).translated(kPanelArea.topLeft());
+constexpr QRect kStartPageArea = StartPage::kGeometry.translated(kPanelArea.topLeft());
+constexpr QRect kStartTitleArea = QRect(88, 25, 600, 24).translated(kStartPageArea.topLeft());
+constexpr QRect kEmptyStartPageArea = QRect(584, 175, 300, 60).translated(kStartPageArea.topLeft());
+// The size of a learning-way button.
+constexpr QSize kWayButtonSize{157, 66};
+
+// Where learning-way button `button` shows in the window.
+QRect wayButtonArea(int button) {
+    return QRect(kStartPageArea.topLeft() + StartPage::wayButtonPos(button), kWayButtonSize);
+}
+
+// Share of an area's pixels off its background above which the area shows something.
+constexpr double kSomeInk = 0.01;
+
+// The share of the pixels of `area` whose colour differs from the area's most common colour
+// (the background it is painted on): 0 for a flat area.
+double InkShare(const QImage& image, const QRect& area) {
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    int background = 0;
+    for (const int count : std::as_const(counts))
+        background = std::max(background, count);
+    const double pixels = double(area.width()) * area.height();
+    return 1.0 - background / pixels;
+}
 
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -376,7 +414,7 @@ TEST_F(MainWindowTest, EnterInTheSinkPressesTheDefaultButton) {
     EXPECT_EQ(enters, 1);
 }
 
-TEST_F(MainWindowTest, ScreenshotLooksFinished) {
+TEST_F(MainWindowTest, ScreenshotShowsEveryPartOfTheStartPage) {
     clickTab(2);
     const QString book = u"大学英语四级词汇及常用词组"_s;
     session.bookNames = {book};
@@ -385,13 +423,30 @@ TEST_F(MainWindowTest, ScreenshotLooksFinished) {
     window->showBookList();
     window->chooseListEntry(book);
     pointTo(90, 40); // light the 评测 tab
-    const QPixmap shot = window->grab(QRect(0, 0, 1001, 700));
-    EXPECT_FALSE(shot.isNull());
-    const QString path = QDir(QString::fromUtf8(YH_BINARY_DIR)).filePath(u"mainwindow.png"_s);
-    EXPECT_TRUE(shot.save(path));
+    const QPixmap shot = window->grab(kShotArea);
+    ASSERT_FALSE(shot.isNull());
+    const QImage image = shot.toImage();
+
+    // Each part shows something on its background: a missing picture, an unpainted text or a
+    // hidden start page leaves its area one flat colour.
+    EXPECT_GT(InkShare(image, kPanelArea), kSomeInk) << "the learning panel is one colour";
+    EXPECT_GT(InkShare(image, kStartPageArea), kSomeInk) << "the start page is blank";
+    EXPECT_GT(InkShare(image, kBookBoxArea), kSomeInk) << "the book box shows no book";
+    EXPECT_GT(InkShare(image, kStartTitleArea), kSomeInk) << "the start page has no title";
+    for (int i = 0; i < kLearnWayButtons; ++i)
+        EXPECT_GT(InkShare(image, wayButtonArea(i)), kSomeInk) << "learning-way button " << i << " is blank";
+    // An empty part stays below the mark: the measure tells a painted part from an empty one.
+    EXPECT_LT(InkShare(image, kEmptyStartPageArea), kSomeInk);
+
+    // Kept for looking at the finished window by eye.
+    const QDir out(QString::fromUtf8(YH_BINARY_DIR));
+    EXPECT_TRUE(shot.save(out.filePath(u"mainwindow.png"_s)));
+
     clickTab(7);
-    window->grab(QRect(0, 0, 1001, 700))
-        .save(QDir(QString::fromUtf8(YH_BINARY_DIR)).filePath(u"mainwindow-about.png"_s));
+    const QPixmap about = window->grab(kShotArea);
+    ASSERT_FALSE(about.isNull());
+    EXPECT_GT(InkShare(about.toImage(), kPanelArea), kSomeInk) << "the about screen is one colour";
+    EXPECT_TRUE(about.save(out.filePath(u"mainwindow-about.png"_s)));
 }
 
 namespace {
