@@ -1,19 +1,16 @@
 // Entry point: finds the program folder, makes sure only one copy runs on it, installs the message
 // boxes and the fonts, checks the display and shows the main window.
-#include "abouttab.h"
 #include "clock.h"
 #include "databasesession.h"
 #include "failure.h"
 #include "fonts.h"
-#include "helptab.h"
-#include "learntab.h"
 #include "mainwindow.h"
 #include "mediaspeaker.h"
 #include "messageboxreporter.h"
-#include "plaintab.h"
 #include "recordslearningdata.h"
 #include "reporter.h"
 #include "runstate.h"
+#include "screenset.h"
 #include "singleinstance.h"
 
 #include <optional>
@@ -91,15 +88,7 @@ int main(int argc, char** argv) {
         RecordsLearningData learningData([&session] { return session.wordDb(); },
                                          [&session] { return session.recDb(); });
         MediaSpeaker speaker;
-        LearnTab learn(window, run, session, learningData, speaker);
-        PlainTab exams(window, ScreenState::Exam, u"ExamBack.jpg"_s, u"操作提示：请选择一种评测项目开始测验。"_s);
-        PlainTab records(window, ScreenState::Record, u"RecordBack.jpg"_s,
-                         u"操作提示：在记录窗口可查看学习进度、复习时间、复习数量、词汇积分和测验成绩等。"_s);
-        PlainTab dictionary(
-            window, ScreenState::Dict, u"FindBack.jpg"_s,
-            u"操作提示：输入单词或词组可查询其词义，在索引栏点击一个词组可查询其词义。也可输入词义查询单词。"_s);
-        AboutTab about(window);
-        HelpTab help(window, run);
+        ScreenSet screens(window, run, session, learningData, speaker);
         window.checkDisplay();
         window.show();
         result = app.exec();

@@ -27,11 +27,13 @@ public:
         user = profile;
         user.Name = userName();
     }
-    void updateLearnCnt(User& user) override {
+    void UpdateLearnCnt(User& user) override {
         user.LearnMeanCnt = profile.LearnMeanCnt;
         user.LearnWordCnt = profile.LearnWordCnt;
         user.LearnDictCnt = profile.LearnDictCnt;
     }
+    void SaveUseTime(const QString& /*userName*/, float minutes) override { useMinutes += minutes; }
+    void SaveFinger(const QString& /*userName*/, float level) override { fingerLevel = level; }
     QStringList books() override {
         if (booksFail)
             throw Failure(QStringLiteral("the book list cannot be read"));
@@ -77,4 +79,6 @@ public:
     int lastBookId = 0;
     QString lastBookName;
     QString recordsFile;
+    float useMinutes = 0;
+    float fingerLevel = 0;
 };

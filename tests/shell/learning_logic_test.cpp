@@ -23,9 +23,9 @@ protected:
             ids.append(job().Lists.at(i));
         return ids;
     }
-    bool hintShown(const QString& text, QPoint place = {}) const {
+    bool hintShown(const QString& text, std::optional<HintPlace> place = std::nullopt) const {
         for (const RecordingView::Hint& hint : view.hints)
-            if (hint.text == text && (place.isNull() || hint.place == place))
+            if (hint.text == text && (!place || hint.place == place))
                 return true;
         return false;
     }
@@ -33,7 +33,7 @@ protected:
     Job::AskPtr startSpelling() {
         startWay(kSpellingButton);
         EXPECT_TRUE(current());
-        EXPECT_EQ(host.state.LearnItem, LearningItem::Spelling);
+        EXPECT_EQ(run.state.LearnItem, LearningItem::Spelling);
         return current();
     }
 };
@@ -44,7 +44,7 @@ TEST_F(LearningLogic, AllRoundGroupAsksMeaningsThenSpellingsAndCountsTheMeaningS
     startWay(kAllRoundButton);
     ASSERT_TRUE(current());
     EXPECT_EQ(view.progressMarks, 20) << "the 高考 book's first group takes 20 of its 22 entries";
-    EXPECT_TRUE(hintShown(u" 正在筛选单词，请准备答题……"_s, QPoint(100, 333)));
+    EXPECT_TRUE(hintShown(u" 正在筛选单词，请准备答题……"_s, HintPlace::Composing));
     EXPECT_EQ(view.title, u"回顾红色部分在例句中的含义，根据熟悉情况进行选择："_s.replace(
                               u"例句"_s, current()->SentKind == 1 ? u"例句"_s : u"搭配"_s));
     EXPECT_TRUE(view.choicesShown);
@@ -56,7 +56,7 @@ TEST_F(LearningLogic, AllRoundGroupAsksMeaningsThenSpellingsAndCountsTheMeaningS
     // The meaning pass: two entries are not known at first.
     QSet<qint32> unknown;
     int questions = 0;
-    while (host.state.LearnItem == LearningItem::Meaning && current() && questions < 100) {
+    while (run.state.LearnItem == LearningItem::Meaning && current() && questions < 100) {
         ++questions;
         const bool firstTime = current()->KeyCnts == 1;
         const bool answerUnknown = firstTime && unknown.size() < 2 && current()->Sequence % 5 == 3;
@@ -66,15 +66,15 @@ TEST_F(LearningLogic, AllRoundGroupAsksMeaningsThenSpellingsAndCountsTheMeaningS
     }
     EXPECT_EQ(unknown.size(), 2);
     EXPECT_EQ(questions, 22) << "20 entries and the two not known asked once more";
-    EXPECT_TRUE(hintShown(u"即将拼写单词，请准备！"_s, QPoint(22, 242)));
+    EXPECT_TRUE(hintShown(u"即将拼写单词，请准备！"_s, HintPlace::PassNotice));
     EXPECT_TRUE(waits.contains(3.0f));
     EXPECT_EQ(value(u"SELECT count(*) FROM MeanRec WHERE Cs = 1"_s).toInt(), 20)
         << "every meaning was saved once";
 
     // The spelling pass: one headword per entry, typed right and confirmed with Enter.
     ASSERT_TRUE(current());
-    ASSERT_EQ(host.state.LearnItem, LearningItem::Spelling);
-    EXPECT_EQ(host.state.LearnWay, LearningWay::Spelling);
+    ASSERT_EQ(run.state.LearnItem, LearningItem::Spelling);
+    EXPECT_EQ(run.state.LearnWay, LearningWay::Spelling);
     const int spellings = int(job().Asks.count());
     EXPECT_GT(spellings, 0);
     int typed = 0;
@@ -109,8 +109,8 @@ TEST_F(LearningLogic, AllRoundGroupAsksMeaningsThenSpellingsAndCountsTheMeaningS
     // Enter goes on with the next group, beginning with meanings again.
     enter();
     EXPECT_FALSE(view.summaryShown);
-    EXPECT_EQ(host.state.LearnItem, LearningItem::Meaning);
-    EXPECT_EQ(host.state.LearnWay, LearningWay::Meaning);
+    EXPECT_EQ(run.state.LearnItem, LearningItem::Meaning);
+    EXPECT_EQ(run.state.LearnWay, LearningWay::Meaning);
     ASSERT_TRUE(current()) << "the book's last two entries";
     EXPECT_EQ(job().Asks.count(), 2);
 }
@@ -199,7 +199,7 @@ TEST_F(LearningLogic, ScaleClickSetsTheFamiliarityAndStoresIt) {
 TEST_F(LearningLogic, KeysAreCreditedByThePauseBeforeThem) {
     const Job::AskPtr ask = startSpelling();
     ASSERT_TRUE(ask);
-    host.user.SpellLevel = 0.4f;
+    run.user.SpellLevel = 0.4f;
     struct Step {
         double pause;
         AnswerInput::Key key;
@@ -218,16 +218,16 @@ TEST_F(LearningLogic, KeysAreCreditedByThePauseBeforeThem) {
     };
     input->keyPress(AnswerInput::Key::Other, u"x"_s);
     EXPECT_EQ(ask->StartKey, ask->PrevKeyTime) << "the first key only starts the clock";
-    EXPECT_EQ(host.user.KeyCnt, 0);
+    EXPECT_EQ(run.user.KeyCnt, 0);
     for (const Step& step : steps) {
         SCOPED_TRACE(step.pause);
-        const float before = host.user.KeyTimes;
-        const int keys = host.user.KeyCnt;
+        const float before = run.user.KeyTimes;
+        const int keys = run.user.KeyCnt;
         const float backTime = ask->BackTime;
         pass(step.pause);
         input->keyPress(step.key, QString::fromUtf16(step.text));
-        EXPECT_NEAR(host.user.KeyTimes - before, step.credited, 1e-5);
-        EXPECT_EQ(host.user.KeyCnt, keys + 1);
+        EXPECT_NEAR(run.user.KeyTimes - before, step.credited, 1e-5);
+        EXPECT_EQ(run.user.KeyCnt, keys + 1);
         EXPECT_EQ(ask->Thought, step.thought);
         EXPECT_NEAR(ask->BackTime - backTime, step.key == AnswerInput::Key::Backspace ? 0.4f : 0.0f, 1e-5);
     }
@@ -247,7 +247,7 @@ TEST_F(LearningLogic, CommaClearsAndADigitSetsTheFamiliarity) {
     EXPECT_EQ(view.box, ask->Word.left(2)) << "the digit leaves the box";
     EXPECT_EQ(ask->NewSuxidu, 5.0f) << "7 counts as 5";
     EXPECT_EQ(view.caption, u"（已经将熟悉度设置为5）"_s);
-    EXPECT_EQ(view.captionColour, QColor(255, 0, 0));
+    EXPECT_EQ(view.captionTone, CaptionTone::Warning);
     EXPECT_EQ(view.scaleMarker, 5);
     EXPECT_EQ(value(u"SELECT Suxi FROM WordRec WHERE RecID = ?"_s, {ask->RecID}).toFloat(), 5.0f);
 }
@@ -377,17 +377,17 @@ TEST_F(LearningLogic, DeleteDropsTheItemAndTheNextQuestionSaysSo) {
 }
 
 TEST_F(LearningLogic, TheQuestionAfterThe500thRemindsOfARest) {
-    host.user.LearnCnt = 500;
+    run.user.LearnCnt = 500;
     startWay(kMeaningButton);
     ASSERT_TRUE(current());
-    EXPECT_EQ(host.user.LearnCnt, 501) << "the 501st question since the last reminder";
+    EXPECT_EQ(run.user.LearnCnt, 501) << "the 501st question since the last reminder";
 
     startWay(kMeaningButton);
     const QStringList messages = takeMessages();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], u" 辛苦了,休息一下吧！"_s);
     EXPECT_EQ(view.useHints.last(), u"辛苦了,休息一下吧！"_s);
-    EXPECT_EQ(host.user.LearnCnt, 0);
+    EXPECT_EQ(run.user.LearnCnt, 0);
     EXPECT_TRUE(hintShown(u" 辛苦了,休息一下吧！"_s));
 
     startWay(kMeaningButton);
@@ -402,7 +402,7 @@ TEST_F(LearningLogic, BeginnersAreToldOnceBeforeTheReaskedQuestions) {
     choose(2); // the first question comes back at the end
     while (current() && !hintShown(notice))
         choose(1);
-    EXPECT_TRUE(hintShown(notice, QPoint(23, 276)));
+    EXPECT_TRUE(hintShown(notice, HintPlace::ReviewNoticeMeaning));
     EXPECT_TRUE(waits.contains(8.0f));
     EXPECT_EQ(rec->GetOptValue(u"ReviewErrors"_s), u"1"_s);
     ASSERT_TRUE(current());
@@ -412,7 +412,7 @@ TEST_F(LearningLogic, BeginnersAreToldOnceBeforeTheReaskedQuestions) {
     while (current())
         choose(1);
     view.hints.clear();
-    host.state.SelectRange = DefaultLearnRange();
+    run.state.SelectRange = DefaultLearnRange();
     startWay(kMeaningButton);
     while (current()) {
         if (current()->Sequence == 1 && current()->KeyCnts == 1)
@@ -427,11 +427,11 @@ TEST_F(LearningLogic, ATabClickDuringThePassNoticeEndsTheGroup) {
     startWay(kAllRoundButton);
     duringWait = [this](float seconds) {
         if (seconds == 3.0f) {
-            host.state.FormState = ScreenState::Record;
+            run.state.FormState = ScreenState::Record;
             driver->abandon();
         }
     };
-    while (host.state.LearnItem == LearningItem::Meaning && current())
+    while (run.state.LearnItem == LearningItem::Meaning && current())
         choose(1);
     EXPECT_TRUE(hintShown(u"即将拼写单词，请准备！"_s));
     EXPECT_FALSE(current()) << "nothing is asked on the other screen";
@@ -446,7 +446,7 @@ TEST_F(LearningLogic, TheProgramEndingDuringTheReviewNoticeStopsTheGroup) {
     choose(2); // something is left to re-ask after the 20th question
     duringWait = [this](float seconds) {
         if (seconds == 8.0f)
-            host.ended = true;
+            run.exited = true;
     };
     const QString notice = u"提示：即将复习答题错误或超时的单词，请准备！（本信息只提示一次）"_s;
     while (current() && !hintShown(notice))
@@ -465,31 +465,31 @@ TEST_F(LearningLogic, LeavingWhileTheGroupIsComposedStartsNoGroup) {
     const Case cases[] = {{"tab click", false}, {"program end", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        host.state.FormState = ScreenState::Learn;
-        host.ended = false;
-        host.job.reset();
-        host.current.reset();
+        run.state.FormState = ScreenState::Learn;
+        run.exited = false;
+        run.job.reset();
+        run.currentAsk.reset();
         view.duringEvents = [&] {
             if (c.programEnds) {
-                host.ended = true;
+                run.exited = true;
             } else {
-                host.state.FormState = ScreenState::Record;
+                run.state.FormState = ScreenState::Record;
                 driver->abandon();
             }
         };
         startWay(kMeaningButton);
         view.duringEvents = nullptr;
-        EXPECT_FALSE(host.job) << "no group is composed for a screen that was left";
+        EXPECT_FALSE(run.job) << "no group is composed for a screen that was left";
         EXPECT_FALSE(current());
     }
 }
 
 TEST_F(LearningLogic, ARangeWithNothingDueSaysSo) {
-    host.state.SelectRange = u"熟悉度<2"_s;
+    run.state.SelectRange = u"熟悉度<2"_s;
     startWay(kMeaningButton);
     EXPECT_FALSE(current());
     const QString text = EmptyRangeText(u"熟悉度<2"_s);
-    EXPECT_TRUE(hintShown(text, QPoint(100, 333)));
+    EXPECT_TRUE(hintShown(text, HintPlace::Composing));
     EXPECT_EQ(view.useHints.last(), u"操作提示:"_s + text);
     EXPECT_TRUE(view.returnButton);
     EXPECT_FALSE(view.continueButton);

@@ -30,26 +30,29 @@ void LearningTestbed::SetUp() {
     ASSERT_TRUE(QFile::copy(QStringLiteral(YH_BINARY_DIR "/fixture/Words7.dat"), wordFile))
         << "the fixture word database is built by the target fixture_worddb";
     QFile::setPermissions(wordFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    words = std::make_unique<WordDb>(folder);
-    words->ConnWrodDB();
-    rec = std::make_unique<RecDB>(folder, words->connection());
-    ASSERT_TRUE(rec->CreateUserMDB(u"User1"_s, u"123456"_s));
+    // The session of a first start: User1 with new records, as the program makes him.
+    session = std::make_unique<DatabaseSession>(folder);
+    session->open();
+    words = session->wordDb();
+    rec = session->recDb();
+    ASSERT_NE(rec, nullptr);
     ASSERT_TRUE(rec->AddSiftWord(kGaokao));
     Execute(rec->records(), u"PRAGMA synchronous = OFF"_s);
 
-    MainState& state = host.state;
+    MainState& state = run.state;
     state.FormState = ScreenState::Learn;
     state.UserName = u"User1"_s;
     state.LastBook = kGaokao;
     state.LastBookID = kGaokaoId;
     state.SelectRange = DefaultLearnRange();
     state.LearnWays = rec->GetOptValue(u"LearnWays"_s);
-    SetNewUser(host.user, *rec, u"User1"_s);
+    SetNewUser(run.user, *rec, u"User1"_s);
 
     data =
-        std::make_unique<RecordsLearningData>([this] { return words.get(); }, [this] { return rec.get(); });
-    driver = std::make_unique<GroupDriver>(host, *data, view, speaker, answer);
-    input = std::make_unique<AnswerInput>(host, *data, view, speaker, answer, *driver);
+        std::make_unique<RecordsLearningData>([this] { return words; }, [this] { return rec; });
+    services = std::make_unique<LearningServices>(LearningServices{run, *session, *data, speaker, view, view});
+    driver = std::make_unique<GroupDriver>(*services, view, answer);
+    input = std::make_unique<AnswerInput>(*services, view, answer, *driver);
     driver->setWait([this](float seconds) {
         waits.append(seconds);
         pass(seconds);
@@ -64,18 +67,21 @@ void LearningTestbed::TearDown() {
         ADD_FAILURE() << "unexpected message: " << m.text.toStdString();
     input.reset();
     driver.reset();
+    services.reset();
     data.reset();
-    host.job.reset();
-    rec.reset();
-    words.reset();
+    run.job.reset();
+    rec = nullptr;
+    words = nullptr;
+    session.reset();
 }
 
 void LearningTestbed::startWay(int button) {
-    const LearnWayChoice choice = LearnWayOfButton(button, host.state.LearnWays);
-    host.state.LearnWay = choice.LearnWay;
-    host.state.LearnItem = choice.LearnItem;
-    host.state.ItemSequence = choice.ItemSequence;
-    host.state.AutoLearn = choice.AutoLearn;
+    const std::optional<LearnWayChoice> choice = LearnWayOfButton(button, run.state.LearnWays);
+    ASSERT_TRUE(choice.has_value()) << button;
+    run.state.LearnWay = choice->LearnWay;
+    run.state.LearnItem = choice->LearnItem;
+    run.state.ItemSequence = choice->ItemSequence;
+    run.state.AutoLearn = choice->AutoLearn;
     driver->StartGroup();
 }
 

@@ -3,7 +3,9 @@
 #include "answerinput.h"
 #include "answerstate.h"
 #include "groupdriver.h"
-#include "learninghost.h"
+#include "databasesession.h"
+#include "learningservices.h"
+#include "runstate.h"
 #include "mainstate.h"
 #include "recdb.h"
 #include "recordingreporter.h"
@@ -18,24 +20,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <QTemporaryDir>
-
-// The main window's part of the learning screens, held by the test.
-class TestHost final : public LearningHost {
-public:
-    MainState& mainState() override { return state; }
-    User& theUser() override { return user; }
-    Job* myJob() const override { return job.get(); }
-    void setMyJob(std::unique_ptr<Job> group) override { job = std::move(group); }
-    const Job::AskPtr& currentAsk() const override { return current; }
-    void setCurrentAsk(Job::AskPtr ask) override { current = std::move(ask); }
-    bool exited() const override { return ended; }
-
-    MainState state;
-    User user;
-    std::unique_ptr<Job> job;
-    Job::AskPtr current;
-    bool ended = false; // the program is ending
-};
 
 // Plays nothing and notes what it was asked to play; a file counts as played when it exists.
 class RecordingSpeaker final : public Speaker {
@@ -60,8 +44,8 @@ protected:
     // Chooses learning-way button `button` as the start page does (0 全面记忆, 2 回想词义,
     // 3 拼写单词, 4 听写单词) and starts the group.
     void startWay(int button);
-    const Job::AskPtr& current() const { return host.current; }
-    Job& job() const { return *host.job; }
+    const Job::AskPtr& current() const { return run.currentAsk; }
+    Job& job() const { return *run.job; }
 
     // Moves the clock on by `seconds`.
     void pass(double seconds);
@@ -83,13 +67,15 @@ protected:
     QString folder;
     RecordingReporter reporter;
     TestClock clock{kStart};
-    std::unique_ptr<WordDb> words;
-    std::unique_ptr<RecDB> rec;
-    TestHost host;
+    std::unique_ptr<DatabaseSession> session;
+    WordDb* words = nullptr;
+    RecDB* rec = nullptr;
+    RunState run;
     RecordingView view;
     RecordingSpeaker speaker;
     AnswerState answer;
     std::unique_ptr<RecordsLearningData> data;
+    std::unique_ptr<LearningServices> services;
     std::unique_ptr<GroupDriver> driver;
     std::unique_ptr<AnswerInput> input;
     QList<float> waits;

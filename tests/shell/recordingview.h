@@ -2,22 +2,25 @@
 
 #include "ask.h"
 #include "learningrules.h"
+#include "frameview.h"
 #include "learningview.h"
+#include "learningwindow.h"
 
 #include <functional>
 #include <QList>
-#include <QPoint>
+#include <optional>
 #include <QString>
 #include <QStringList>
 
-// A learning view that keeps what the screens were asked to show: the answer box's text (which
+// The question screen, the window frame and the learning tab around the question screen in one
+// recorder that keeps what the learning screens asked them to show: the answer box's text (which
 // the tests type into), the mark, the hints, the captions, the summary and a log of every call.
-class RecordingView final : public LearningView {
+class RecordingView final : public LearningView, public FrameView, public LearningWindow {
 public:
     struct Hint {
         int kind = 0;
         QString text;
-        QPoint place; // kind 0 with a place
+        std::optional<HintPlace> place; // kind 0 with a place
     };
 
     // ---- what the screen shows now
@@ -31,7 +34,7 @@ public:
     QString typedAnswersDrawn;
     QList<ComparedLetter> comparedLetters;
     QString caption;
-    QColor captionColour;
+    std::optional<CaptionTone> captionTone;
     QString markPicture; // empty while hidden
     bool choicesShown = false;
     int choicesKeyCnts = 0;
@@ -55,6 +58,10 @@ public:
     QString panelTip;
     int downloadPagesOpened = 0;
     int statusRefreshes = 0;
+    QString status;
+    int dayPercent = -1;
+    QStringList pagesOpened;
+    QList<ScreenState> switchedTo;
 
     // ---- history
     QList<Hint> hints;    // every hint asked for, shown or not
@@ -74,7 +81,7 @@ public:
     }
 
     void showQuestionScreen() override { calls << QStringLiteral("showQuestionScreen"); }
-    void ResetFuxiControl(int learnItem) override {
+    void ResetFuxiControl(LearningItem learnItem) override {
         calls << QStringLiteral("ResetFuxiControl");
         ++resets;
         title.clear();
@@ -94,11 +101,11 @@ public:
         panelTip.clear();
         hintVisible = false;
         box.clear();
-        typingBoxShown = learnItem == 2 || learnItem == 3;
+        typingBoxShown = learnItem == LearningItem::Spelling || learnItem == LearningItem::Dictation;
     }
-    void LayoutAnswerArea(int learnItem) override {
+    void LayoutAnswerArea(LearningItem learnItem) override {
         calls << QStringLiteral("LayoutAnswerArea");
-        typingBoxShown = learnItem == 2 || learnItem == 3;
+        typingBoxShown = learnItem == LearningItem::Spelling || learnItem == LearningItem::Dictation;
     }
     void hideAnswerArea() override {
         calls << QStringLiteral("hideAnswerArea");
@@ -124,7 +131,7 @@ public:
     void setChosenChoice(int choice) override { chosen = choice; }
     int choiceScreenX(int choice) const override { return 100 + 80 * choice; }
     void moveChoicePointer() override { calls << QStringLiteral("moveChoicePointer"); }
-    void DrawKeyWord(const Ask&, const QString& text, const QString&, bool, int) override { keyLine = text; }
+    void DrawKeyWord(const Ask&, const QString& text, const QString&, bool, LearningWay) override { keyLine = text; }
     void printKeyLine(const QString& text) override { keyLine = text; }
     void showKeyLineLabel(const QString& label) override { keyLine = label; }
     void clearKeyLine() override { keyLine.clear(); }
@@ -143,9 +150,9 @@ public:
     void pressReviewButton(int index, bool down) override {
         calls << QStringLiteral("pressReviewButton %1 %2").arg(index).arg(down);
     }
-    void showCaption(const QString& text, const QColor& colour) override {
+    void showCaption(const QString& text, CaptionTone tone) override {
         caption = text;
-        captionColour = colour;
+        captionTone = tone;
     }
     void ShowMeaningAnswer(const Ask& ask) override {
         calls << QStringLiteral("ShowMeaningAnswer");
@@ -160,11 +167,9 @@ public:
     void hideMark() override { markPicture.clear(); }
     bool markShown() const override { return !markPicture.isEmpty(); }
     void ShowMoreInfo(const QString& text) override { moreInfo = text; }
-    void ShowAnswerWord(const Ask& ask, int) override { answerWord = ask.Word; }
+    void ShowAnswerWord(const Ask& ask, LearningItem) override { answerWord = ask.Word; }
     QString answerText() const override { return box; }
     void setAnswerText(const QString& text) override { box = text; }
-    void focusAnswerBox() override {}
-    void focusSink() override {}
     bool answerBoxVisible() const override { return typingBoxShown; }
     void showSummary(const QString& text) override {
         summary = text;
@@ -175,7 +180,18 @@ public:
         continueButton = continueShown;
         returnButton = returnShown;
     }
+    void pressPageButton(int number, bool down) override {
+        calls << QStringLiteral("pressPageButton %1 %2").arg(number).arg(down);
+    }
     void refreshStatusLine() override { ++statusRefreshes; }
+    void showStatus(const QString& text) override { status = text; }
+    void showStatusWithDayProgress(const QString& text, int percent) override {
+        status = text;
+        dayPercent = percent;
+    }
+    void restoreFocus() override {}
+    void focusSink() override {}
+    void SwitchScreen(ScreenState state) override { switchedTo << state; }
     void showProgressMarks(int count) override { progressMarks = count; }
     void redrawMedals() override { calls << QStringLiteral("redrawMedals"); }
     void showStartPage(const QString& message) override {
@@ -183,18 +199,21 @@ public:
         startPageMessage = message;
     }
     void ShowHint(int kind, const QString& text) override {
-        hints.append({kind, text, QPoint()});
+        hints.append({kind, text, std::nullopt});
         if (countedKindsShown.contains(kind))
             hintVisible = true;
     }
-    void showHintAt(QPoint windowPos, const QString& text) override {
-        hints.append({0, text, windowPos});
+    void showHintAt(HintPlace place, const QString& text) override {
+        hints.append({0, text, place});
         hintVisible = true;
     }
     void hideHint() override { hintVisible = false; }
     bool hintShowing() const override { return hintVisible; }
     void ShowUseHint(const QString& text) override { useHints << text; }
-    void openDownloadPage() override { ++downloadPagesOpened; }
+    void openPage(const QString& address) override {
+        pagesOpened << address;
+        ++downloadPagesOpened;
+    }
     void processEvents() override {
         if (duringEvents)
             duringEvents();

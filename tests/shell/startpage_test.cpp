@@ -8,7 +8,10 @@
 #include "fonts.h"
 #include "hintline.h"
 #include "learnpanel.h"
+#include "learningpart.h"
 #include "mainwindow.h"
+#include "runstate.h"
+#include "windowtestbed.h"
 #include "optionlist.h"
 #include "pagebutton.h"
 #include "picturebutton.h"
@@ -50,6 +53,34 @@ const QColor kNavy{0, 0, 128};
 // A place of the top bar with no tab, button or link.
 constexpr QPoint kQuietPlace{700, 12};
 
+// The learning screens as the start page hands over to them, standing in for the group driver:
+// each hand-over runs what the test put there.
+class LearningStandIn final : public LearningPart {
+public:
+    void startGroup() override {
+        if (onGroup)
+            onGroup();
+    }
+    void startPreview() override {
+        if (onPreview)
+            onPreview();
+    }
+    void resetLearning() override {
+        if (onReset)
+            onReset();
+    }
+    bool writeQuestionStatus() override { return false; }
+    void enterPressed() override {}
+    void continueClicked() override {}
+    void hintLineClicked() override {}
+    void statusLineClicked() override {}
+    void sinkKeyReleased(int /*key*/) override {}
+
+    std::function<void()> onGroup;
+    std::function<void()> onPreview;
+    std::function<void()> onReset;
+};
+
 QString outputFile(const QString& name) {
     return QDir(QString::fromUtf8(YH_BINARY_DIR)).filePath(name);
 }
@@ -73,17 +104,17 @@ class WindowDriver {
 protected:
     // Moves the pointer to (x, y) of the window; it first rests on a quiet place, since Qt drops a
     // move to where the pointer already is.
-    void pointTo(MainWindow& window, QPoint pos) {
-        QTest::mouseMove(window.windowHandle(), kQuietPlace);
-        QTest::mouseMove(window.windowHandle(), pos);
+    void pointTo(WindowTestbed& bed, QPoint pos) {
+        QTest::mouseMove(bed.window->windowHandle(), kQuietPlace);
+        QTest::mouseMove(bed.window->windowHandle(), pos);
     }
-    void pointAt(MainWindow& window, QWidget* widget, QPoint inside = {10, 10}) {
-        pointTo(window, widget->mapTo(&window, inside));
+    void pointAt(WindowTestbed& bed, QWidget* widget, QPoint inside = {10, 10}) {
+        pointTo(bed, widget->mapTo(bed.window.get(), inside));
     }
 
     // Clicks the entry `caption` of the drop-down list.
-    static void clickListEntry(MainWindow& window, const QString& caption) {
-        OptionList* list = window.optionList();
+    static void clickListEntry(WindowTestbed& bed, const QString& caption) {
+        OptionList* list = bed.optionList();
         ASSERT_TRUE(list->isVisible());
         const QList<QListWidgetItem*> found = list->findItems(caption, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << caption.toStdString();
@@ -91,12 +122,12 @@ protected:
                           list->visualItemRect(found.front()).center());
     }
 
-    static void chooseFromBookList(MainWindow& window, const QString& book) {
-        QTest::mouseClick(window.learnPanel()->bookArrow(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
-        clickListEntry(window, book);
+    static void chooseFromBookList(WindowTestbed& bed, const QString& book) {
+        QTest::mouseClick(bed.learnPanel()->bookArrow(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
+        clickListEntry(bed, book);
     }
 
-    static QString hint(const MainWindow& window) { return window.topBar()->hintLine()->text(); }
+    static QString hint(const WindowTestbed& bed) { return bed.topBar()->hintLine()->text(); }
 };
 
 // ---- On the real files of a program folder ----
@@ -116,22 +147,24 @@ protected:
     }
 
     void TearDown() override {
-        window.reset();
+        bed.reset();
         session.reset();
     }
 
     // One start of the program on the folder.
     void start() {
-        window.reset();
+        bed.reset();
         session.reset();
         session = std::make_unique<DatabaseSession>(folder);
-        window = std::make_unique<MainWindow>(folder, *session);
+        bed = std::make_unique<WindowTestbed>(folder, *session);
+        window = bed->window.get();
+        bed->screens->learn.startPage().handOverTo(learning);
         window->setProgramEnd([this] { ++programEnds; });
         window->show();
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         window->initialise();
-        ASSERT_EQ(window->state().FormState, 2);
+        ASSERT_EQ(bed->run.state.FormState, ScreenState::Learn);
     }
 
     QSqlDatabase records() const { return session->recDb()->records(); }
@@ -145,7 +178,7 @@ protected:
     }
 
     void chooseFirstBook(int number) {
-        PageButton* button = window->learnPanel()->bookChoice()->bookButton(number);
+        PageButton* button = bed->learnPanel()->bookChoice()->bookButton(number);
         ASSERT_NE(button, nullptr);
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(40, 10));
     }
@@ -155,7 +188,9 @@ protected:
     QTemporaryDir dir;
     QString folder;
     std::unique_ptr<DatabaseSession> session;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<WindowTestbed> bed;
+    MainWindow* window = nullptr;
+    LearningStandIn learning;
     int programEnds = 0;
 };
 
@@ -163,7 +198,7 @@ protected:
 
 TEST_F(StartPageTest, AFirstStartShowsTheBookButtonsAndNoStartPage) {
     start();
-    LearnPanel* panel = window->learnPanel();
+    LearnPanel* panel = bed->learnPanel();
     BookChoice* choice = panel->bookChoice();
     EXPECT_TRUE(choice->isVisible());
     EXPECT_FALSE(panel->startPage()->isVisible());
@@ -193,18 +228,18 @@ TEST_F(StartPageTest, AFirstStartShowsTheBookButtonsAndNoStartPage) {
     EXPECT_EQ(choice->bookButton(6), nullptr);
 
     // The button under the pointer shows the hover picture, the others the normal one.
-    pointAt(*window, choice->bookButton(3));
+    pointAt(*bed, choice->bookButton(3));
     EXPECT_EQ(choice->bookButton(3)->backgroundName(), u"BookBack2.jpg"_s);
-    pointAt(*window, choice->bookButton(2));
+    pointAt(*bed, choice->bookButton(2));
     EXPECT_EQ(choice->bookButton(2)->backgroundName(), u"BookBack2.jpg"_s);
     EXPECT_EQ(choice->bookButton(3)->backgroundName(), u"BookBack1.jpg"_s);
 
-    EXPECT_EQ(window->bottomBar()->statusLine()->text(), u"尚未选择书本"_s);
-    EXPECT_FALSE(window->bottomBar()->dayProgress()->isVisible());
+    EXPECT_EQ(bed->bottomBar()->statusLine()->text(), u"尚未选择书本"_s);
+    EXPECT_FALSE(bed->bottomBar()->dayProgress()->isVisible());
     EXPECT_EQ(panel->bookBox()->texts(), QStringList{u"请先选择一本书"_s});
     EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.value(0).text.toStdString();
 
-    pointAt(*window, choice->bookButton(3));
+    pointAt(*bed, choice->bookButton(3));
     const QString path = outputFile(u"startpage-bookchoice.png"_s);
     EXPECT_TRUE(window->grab(QRect(0, 0, 1001, 700)).save(path));
 }
@@ -214,7 +249,7 @@ TEST_F(StartPageTest, ChoosingGaokaoShowsTheStartPageAndCopiesTheBookTableOnce) 
     ASSERT_FALSE(TableExists(records(), kGaokao));
     chooseFirstBook(2);
 
-    const MainState& state = window->state();
+    const MainState& state = bed->run.state;
     EXPECT_EQ(state.LastBook, kGaokao);
     EXPECT_EQ(state.LastBookID, 2);
     EXPECT_EQ(session->options().GetOptValue(u"LastBook"_s), kGaokao);
@@ -227,11 +262,11 @@ TEST_F(StartPageTest, ChoosingGaokaoShowsTheStartPageAndCopiesTheBookTableOnce) 
     EXPECT_EQ(state.Medals.moon, 230);
     EXPECT_EQ(state.Medals.star, 46);
 
-    LearnPanel* panel = window->learnPanel();
+    LearnPanel* panel = bed->learnPanel();
     StartPage* page = panel->startPage();
     EXPECT_FALSE(panel->bookChoice()->isVisible());
     ASSERT_TRUE(page->isVisible());
-    EXPECT_EQ(page->mapTo(window.get(), QPoint(0, 0)), QPoint(16, 158));
+    EXPECT_EQ(page->mapTo(window, QPoint(0, 0)), QPoint(16, 158));
     EXPECT_EQ(page->size(), QSize(968, 456));
     ASSERT_GE(page->items().size(), 2);
     EXPECT_EQ(page->items()[0].text, kStartTitle);
@@ -256,10 +291,10 @@ TEST_F(StartPageTest, ChoosingGaokaoShowsTheStartPageAndCopiesTheBookTableOnce) 
 
     EXPECT_EQ(panel->bookBox()->texts(), QStringList{kGaokao});
     EXPECT_EQ(panel->bookBox()->items().constFirst().pos, QPoint(4, 4));
-    EXPECT_EQ(hint(*window), UseHintText(u"操作提示：请选择一种学习方式开始学习。"_s));
-    EXPECT_EQ(window->bottomBar()->statusLine()->text(), u"单词数量:0；词组数量:0；今日任务完成进度: "_s);
-    EXPECT_TRUE(window->bottomBar()->dayProgress()->isVisible());
-    EXPECT_TRUE(window->bottomBar()->dayProgress()->texts().contains(u"0%"_s));
+    EXPECT_EQ(hint(*bed), UseHintText(u"操作提示：请选择一种学习方式开始学习。"_s));
+    EXPECT_EQ(bed->bottomBar()->statusLine()->text(), u"单词数量:0；词组数量:0；今日任务完成进度: "_s);
+    EXPECT_TRUE(bed->bottomBar()->dayProgress()->isVisible());
+    EXPECT_TRUE(bed->bottomBar()->dayProgress()->texts().contains(u"0%"_s));
     EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.value(0).text.toStdString();
 
     const QString path = outputFile(u"startpage.png"_s);
@@ -267,51 +302,51 @@ TEST_F(StartPageTest, ChoosingGaokaoShowsTheStartPageAndCopiesTheBookTableOnce) 
 
     // The learner's marks in his copy survive choosing the book again: it is copied once.
     Execute(records(), u"UPDATE "_s + QuoteIdentifier(kGaokao) + u" SET Suxi = 3 WHERE TitleID = 1"_s);
-    chooseFromBookList(*window, kSiji);
-    EXPECT_EQ(window->state().LastBook, kSiji);
-    EXPECT_EQ(window->state().DailyTarget, 45) << "7700 / 120 = 64, times 0.7 for a beginner";
-    chooseFromBookList(*window, kGaokao);
+    chooseFromBookList(*bed, kSiji);
+    EXPECT_EQ(bed->run.state.LastBook, kSiji);
+    EXPECT_EQ(bed->run.state.DailyTarget, 45) << "7700 / 120 = 64, times 0.7 for a beginner";
+    chooseFromBookList(*bed, kGaokao);
     EXPECT_EQ(
         QueryValue(records(), u"SELECT Suxi FROM "_s + QuoteIdentifier(kGaokao) + u" WHERE TitleID = 1"_s)
             .toDouble(),
         3.0);
     EXPECT_EQ(rowsOf(records(), kGaokao), rowsOf(words(), kGaokao));
-    EXPECT_EQ(window->state().DailyTarget, 32) << "the list applies the learned-meanings factor";
+    EXPECT_EQ(bed->run.state.DailyTarget, 32) << "the list applies the learned-meanings factor";
 
     // The next start finds the book again and scales the target by experience.
     start();
-    EXPECT_EQ(window->state().LastBook, kGaokao);
-    EXPECT_EQ(window->state().LastBookID, 2);
-    EXPECT_EQ(window->state().DailyTarget, 32) << "46 × 0.7";
-    EXPECT_TRUE(window->learnPanel()->startPage()->isVisible());
-    EXPECT_FALSE(window->learnPanel()->bookChoice()->isVisible());
-    EXPECT_EQ(window->learnPanel()->startPage()->title(), kStartTitle);
-    EXPECT_EQ(window->learnPanel()->bookBox()->texts(), QStringList{kGaokao});
+    EXPECT_EQ(bed->run.state.LastBook, kGaokao);
+    EXPECT_EQ(bed->run.state.LastBookID, 2);
+    EXPECT_EQ(bed->run.state.DailyTarget, 32) << "46 × 0.7";
+    EXPECT_TRUE(bed->learnPanel()->startPage()->isVisible());
+    EXPECT_FALSE(bed->learnPanel()->bookChoice()->isVisible());
+    EXPECT_EQ(bed->learnPanel()->startPage()->title(), kStartTitle);
+    EXPECT_EQ(bed->learnPanel()->bookBox()->texts(), QStringList{kGaokao});
 }
 
 TEST_F(StartPageTest, TheListsOpenUnderTheirBoxesAndCloseOnAClickElsewhere) {
     start();
     chooseFirstBook(1);
-    OptionList* list = window->optionList();
-    QTest::mouseClick(window->learnPanel()->bookArrow(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
+    OptionList* list = bed->optionList();
+    QTest::mouseClick(bed->learnPanel()->bookArrow(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
     ASSERT_TRUE(list->isVisible());
-    EXPECT_EQ(window->state().ListKind, 3);
-    EXPECT_EQ(list->geometry(), QRect(52, 110, 200, 90));
+    EXPECT_EQ(list->listKind(), OptionList::Books);
+    EXPECT_EQ(QRect(list->mapTo(window, QPoint(0, 0)), list->size()), QRect(52, 110, 200, 90));
     EXPECT_EQ(list->count(), 5);
     EXPECT_EQ(list->item(0)->text(), kZhongkao);
     const QString path = outputFile(u"startpage-booklist.png"_s);
     EXPECT_TRUE(window->grab(QRect(0, 0, 1001, 700)).save(path));
 
-    QTest::mouseClick(window->learnPanel()->startPage(), Qt::LeftButton, Qt::NoModifier, QPoint(600, 400));
+    QTest::mouseClick(bed->learnPanel()->startPage(), Qt::LeftButton, Qt::NoModifier, QPoint(600, 400));
     EXPECT_FALSE(list->isVisible()) << "a click anywhere else hides the list";
 
-    QTest::mouseClick(window->learnPanel()->rangeArrow(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
+    QTest::mouseClick(bed->learnPanel()->rangeArrow(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
     ASSERT_TRUE(list->isVisible());
-    EXPECT_EQ(window->state().ListKind, 2);
-    EXPECT_EQ(list->geometry(), QRect(331, 110, 81, 111));
+    EXPECT_EQ(list->listKind(), OptionList::Ranges);
+    EXPECT_EQ(QRect(list->mapTo(window, QPoint(0, 0)), list->size()), QRect(331, 110, 81, 111));
     EXPECT_EQ(list->count(), 7);
     // The entry that is current only hides the list.
-    clickListEntry(*window, u"智能安排"_s);
+    clickListEntry(*bed, u"智能安排"_s);
     EXPECT_FALSE(list->isVisible());
     EXPECT_TRUE(reporter.messages.isEmpty());
 }
@@ -320,79 +355,79 @@ TEST_F(StartPageTest, ARangeNeedsAHundredLearnedMeanings) {
     start();
     chooseFirstBook(2);
     addLearnedMeanings(99);
-    window->SwitchScreen(2); // the learning tab reads the learned counts again
-    ASSERT_EQ(window->theUser().LearnMeanCnt, 99);
+    window->SwitchScreen(ScreenState::Learn); // the learning tab reads the learned counts again
+    ASSERT_EQ(bed->run.user.LearnMeanCnt, 99);
 
-    QTest::mouseClick(window->learnPanel()->rangeArrow(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
-    clickListEntry(*window, u"熟悉度<3"_s);
+    QTest::mouseClick(bed->learnPanel()->rangeArrow(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
+    clickListEntry(*bed, u"熟悉度<3"_s);
     ASSERT_EQ(reporter.messages.size(), 1);
     EXPECT_EQ(reporter.messages[0].title, u"友情提示："_s);
     EXPECT_EQ(reporter.messages[0].text,
               u"学习数量太少，至少学习或筛选100个有效词义后才能选择这个学习范围!"_s);
-    EXPECT_EQ(window->state().SelectRange, u"智能安排"_s);
-    EXPECT_EQ(window->learnPanel()->rangeBox()->texts(), QStringList{u"智能安排"_s});
-    EXPECT_FALSE(window->optionList()->isVisible());
+    EXPECT_EQ(bed->run.state.SelectRange, u"智能安排"_s);
+    EXPECT_EQ(bed->learnPanel()->rangeBox()->texts(), QStringList{u"智能安排"_s});
+    EXPECT_FALSE(bed->optionList()->isVisible());
 
     addLearnedMeanings(1);
-    window->SwitchScreen(2);
-    QTest::mouseClick(window->learnPanel()->rangeArrow(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
-    clickListEntry(*window, u"熟悉度<3"_s);
+    window->SwitchScreen(ScreenState::Learn);
+    QTest::mouseClick(bed->learnPanel()->rangeArrow(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
+    clickListEntry(*bed, u"熟悉度<3"_s);
     EXPECT_EQ(reporter.messages.size(), 1);
-    EXPECT_EQ(window->state().SelectRange, u"熟悉度<3"_s);
-    EXPECT_EQ(window->learnPanel()->rangeBox()->texts(), QStringList{u"熟悉度<3"_s});
-    EXPECT_EQ(window->learnPanel()->rangeBox()->items().constFirst().colour, QColor(65, 105, 225));
+    EXPECT_EQ(bed->run.state.SelectRange, u"熟悉度<3"_s);
+    EXPECT_EQ(bed->learnPanel()->rangeBox()->texts(), QStringList{u"熟悉度<3"_s});
+    EXPECT_EQ(bed->learnPanel()->rangeBox()->items().constFirst().colour, QColor(65, 105, 225));
 }
 
 TEST_F(StartPageTest, ChangingTheBookDuringAGroupAbandonsIt) {
     start();
     chooseFirstBook(2);
     int resets = 0;
-    QObject::connect(window.get(), &MainWindow::learningScreenReset, [&] { ++resets; });
+    learning.onReset = [&] { ++resets; };
     // The group driver's stand-in: a group of one question.
-    QObject::connect(window.get(), &MainWindow::groupRequested, [&] {
+    learning.onGroup = [&] {
         auto job = std::make_unique<Job>();
-        job->SetNewJob(window->state().UserName);
+        job->SetNewJob(bed->run.state.UserName);
         auto ask = std::make_shared<Ask>();
         ask->RecID = 1;
         job->Asks.add(u"1"_s, ask);
         job->Arrange();
-        window->setMyJob(std::move(job));
-        window->setCurrentAsk(ask);
-        window->refreshStatusLine(u"本组进度:"_s);
-    });
-    QTest::mouseClick(window->learnPanel()->startPage()->wayButton(2), Qt::LeftButton, Qt::NoModifier,
+        bed->run.job = std::move(job);
+        bed->run.currentAsk = ask;
+        window->showStatus(u"本组进度:"_s);
+    };
+    QTest::mouseClick(bed->learnPanel()->startPage()->wayButton(2), Qt::LeftButton, Qt::NoModifier,
                       QPoint(20, 20));
-    ASSERT_TRUE(window->groupRunning());
-    EXPECT_TRUE(window->learnPanel()->returnBar()->isVisible());
-    EXPECT_FALSE(window->learnPanel()->startPage()->isVisible());
-    window->bottomBar()->pageButton(2)->show();
-    window->bottomBar()->pageButton(3)->show();
+    ASSERT_TRUE(bed->run.groupRunning());
+    EXPECT_TRUE(bed->learnPanel()->returnBar()->isVisible());
+    EXPECT_FALSE(bed->learnPanel()->startPage()->isVisible());
+    bed->bottomBar()->pageButton(2)->show();
+    bed->bottomBar()->pageButton(3)->show();
 
-    window->showBookList(); // the list as the arrow opens it
-    clickListEntry(*window, kSiji);
+    bed->screens->learn.startPage().showBookList(); // the list as the arrow opens it
+    clickListEntry(*bed, kSiji);
 
-    EXPECT_EQ(window->state().LastBook, kSiji);
-    EXPECT_FALSE(window->groupRunning());
-    EXPECT_EQ(window->myJob(), nullptr);
-    EXPECT_EQ(window->currentAsk(), nullptr);
+    EXPECT_EQ(bed->run.state.LastBook, kSiji);
+    EXPECT_FALSE(bed->run.groupRunning());
+    EXPECT_EQ(bed->run.job.get(), nullptr);
+    EXPECT_EQ(bed->run.currentAsk, nullptr);
     EXPECT_GE(resets, 1);
-    StartPage* page = window->learnPanel()->startPage();
+    StartPage* page = bed->learnPanel()->startPage();
     EXPECT_TRUE(page->isVisible());
     EXPECT_EQ(page->line(), kStartLine);
     EXPECT_TRUE(page->texts().contains(kStartLine));
     EXPECT_FALSE(page->messagePicture()->isVisible());
-    EXPECT_FALSE(window->bottomBar()->pageButton(2)->isVisible());
-    EXPECT_FALSE(window->bottomBar()->pageButton(3)->isVisible());
-    EXPECT_FALSE(window->learnPanel()->returnBar()->isVisible());
-    EXPECT_EQ(hint(*window), UseHintText(u"操作提示：更改选项后，请重新选择一种学习方式开始学习。"_s));
-    EXPECT_EQ(window->bottomBar()->statusLine()->text(), u"单词数量:0；词组数量:0；今日任务完成进度: "_s);
+    EXPECT_FALSE(bed->bottomBar()->pageButton(2)->isVisible());
+    EXPECT_FALSE(bed->bottomBar()->pageButton(3)->isVisible());
+    EXPECT_FALSE(bed->learnPanel()->returnBar()->isVisible());
+    EXPECT_EQ(hint(*bed), UseHintText(u"操作提示：更改选项后，请重新选择一种学习方式开始学习。"_s));
+    EXPECT_EQ(bed->bottomBar()->statusLine()->text(), u"单词数量:0；词组数量:0；今日任务完成进度: "_s);
 
     // Without questions nothing is abandoned: the hint stays.
-    window->setMyJob(std::make_unique<Job>());
+    bed->run.job = std::make_unique<Job>();
     window->ShowUseHint(u"操作提示：请选择一种学习方式开始学习。"_s);
-    chooseFromBookList(*window, kGaokao);
-    EXPECT_NE(window->myJob(), nullptr);
-    EXPECT_EQ(hint(*window), UseHintText(u"操作提示：请选择一种学习方式开始学习。"_s));
+    chooseFromBookList(*bed, kGaokao);
+    EXPECT_NE(bed->run.job.get(), nullptr);
+    EXPECT_EQ(hint(*bed), UseHintText(u"操作提示：请选择一种学习方式开始学习。"_s));
     EXPECT_TRUE(reporter.messages.isEmpty());
 }
 
@@ -401,18 +436,18 @@ TEST_F(StartPageTest, ABookWithoutItsTableChangesNothing) {
     chooseFirstBook(2);
     // The 四级 table goes missing from the word database while the program runs.
     ExecuteOnFile(folder + u"Words7.dat"_s, {u"DROP TABLE "_s + QuoteIdentifier(kSiji)});
-    chooseFromBookList(*window, kSiji);
+    chooseFromBookList(*bed, kSiji);
     ASSERT_EQ(reporter.messages.size(), 1);
     EXPECT_TRUE(reporter.messages[0].text.contains(u"6110 "_s));
     EXPECT_TRUE(reporter.messages[0].text.contains(u"词库中没有“"_s + kSiji + u"”的词表。"_s))
         << reporter.messages[0].text.toStdString();
-    EXPECT_EQ(window->state().LastBook, kGaokao);
-    EXPECT_EQ(window->state().LastBookID, 2);
-    EXPECT_EQ(window->state().ItemCnt, 6900);
+    EXPECT_EQ(bed->run.state.LastBook, kGaokao);
+    EXPECT_EQ(bed->run.state.LastBookID, 2);
+    EXPECT_EQ(bed->run.state.ItemCnt, 6900);
     EXPECT_EQ(session->options().GetOptValue(u"LastBook"_s), kGaokao);
-    EXPECT_EQ(window->learnPanel()->bookBox()->texts(), QStringList{kGaokao});
+    EXPECT_EQ(bed->learnPanel()->bookBox()->texts(), QStringList{kGaokao});
     EXPECT_FALSE(TableExists(records(), kSiji));
-    EXPECT_FALSE(window->optionList()->isVisible());
+    EXPECT_FALSE(bed->optionList()->isVisible());
 }
 
 TEST_F(StartPageTest, ANameOutsideTheCatalogueNeverReachesTheDatabase) {
@@ -422,12 +457,12 @@ TEST_F(StartPageTest, ANameOutsideTheCatalogueNeverReachesTheDatabase) {
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         reporter.messages.clear();
-        window->showBookList();
-        window->chooseListEntry(name);
+        bed->screens->learn.startPage().showBookList();
+        bed->screens->learn.startPage().chooseListEntry(name);
         ASSERT_EQ(reporter.messages.size(), 1);
         EXPECT_TRUE(reporter.messages[0].text.contains(u"1100"_s));
         EXPECT_TRUE(reporter.messages[0].text.contains(u"词库中没有“"_s + name + u"”这本书。"_s));
-        EXPECT_EQ(window->state().LastBook, kGaokao);
+        EXPECT_EQ(bed->run.state.LastBook, kGaokao);
         EXPECT_EQ(session->options().GetOptValue(u"LastBook"_s), kGaokao);
     }
     EXPECT_EQ(QueryValue(words(), u"SELECT count(*) FROM Books"_s).toInt(), 5);
@@ -449,22 +484,30 @@ protected:
         session.lastBookId = 3;
     }
 
+    void makeWindow() {
+        bed = std::make_unique<WindowTestbed>(QString::fromUtf8(YH_APP_DIR), session);
+        window = bed->window.get();
+        bed->screens->learn.startPage().handOverTo(learning);
+    }
+
     void start() {
-        window = std::make_unique<MainWindow>(QString::fromUtf8(YH_APP_DIR), session);
+        makeWindow();
         window->setProgramEnd([] {});
         window->setBrowser([this](const QUrl& url) { opened.append(url); });
         window->show();
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         window->initialise();
-        ASSERT_TRUE(window->learnPanel()->startPage()->isVisible());
+        ASSERT_TRUE(bed->learnPanel()->startPage()->isVisible());
     }
 
-    StartPage* page() const { return window->learnPanel()->startPage(); }
+    StartPage* page() const { return bed->learnPanel()->startPage(); }
 
     RecordingReporter reporter;
     FakeSession session;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<WindowTestbed> bed;
+    MainWindow* window = nullptr;
+    LearningStandIn learning;
     QList<QUrl> opened;
 };
 
@@ -473,32 +516,35 @@ protected:
 TEST_F(StartPageFakeTest, EachLearningWaySetsItsMembersAndHandsOver) {
     struct Case {
         int button;
-        int learnWay;
-        int learnItem;
+        LearningWay learnWay;
+        LearningItem learnItem;
         QString sequence;
         bool autoLearn;
         bool preview;
     };
     const Case cases[] = {
-        {0, 2, 1, u"12"_s, true, false}, {1, 1, 0, QString(), false, true}, {2, 2, 1, u"1"_s, false, false},
-        {3, 3, 2, u"2"_s, false, false}, {4, 4, 3, u"3"_s, false, false},
+        {0, LearningWay::Meaning, LearningItem::Meaning, u"12"_s, true, false},
+        {1, LearningWay::Preview, LearningItem::None, QString(), false, true},
+        {2, LearningWay::Meaning, LearningItem::Meaning, u"1"_s, false, false},
+        {3, LearningWay::Spelling, LearningItem::Spelling, u"2"_s, false, false},
+        {4, LearningWay::Dictation, LearningItem::Dictation, u"3"_s, false, false},
     };
     session.memory.values.insert(u"LearnWays"_s, u"23"_s);
     start();
     int groups = 0;
     int previews = 0;
-    QObject::connect(window.get(), &MainWindow::groupRequested, [&] { ++groups; });
-    QObject::connect(window.get(), &MainWindow::previewRequested, [&] { ++previews; });
+    learning.onGroup = [&] { ++groups; };
+    learning.onPreview = [&] { ++previews; };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         const int groupsBefore = groups;
         const int previewsBefore = previews;
         PictureButton* way = page()->wayButton(c.button);
-        pointAt(*window, way);
+        pointAt(*bed, way);
         EXPECT_EQ(way->state(), PictureButton::State::Over) << "the hover picture";
         QTest::mouseClick(way, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
 
-        const MainState& state = window->state();
+        const MainState& state = bed->run.state;
         EXPECT_EQ(state.LearnWay, c.learnWay);
         EXPECT_EQ(state.LearnItem, c.learnItem);
         EXPECT_EQ(state.ItemSequence, c.sequence);
@@ -508,11 +554,11 @@ TEST_F(StartPageFakeTest, EachLearningWaySetsItsMembersAndHandsOver) {
         EXPECT_EQ(way->state(), PictureButton::State::Normal)
             << "the clicked button shows its normal picture";
         EXPECT_FALSE(page()->isVisible());
-        PaintSurface* bar = window->learnPanel()->returnBar();
+        PaintSurface* bar = bed->learnPanel()->returnBar();
         ASSERT_TRUE(bar->isVisible());
         EXPECT_EQ(bar->pos(), QPoint(15, 3));
         EXPECT_EQ(bar->size(), QSize(411, 25));
-        PageButton* back = window->learnPanel()->returnButton();
+        PageButton* back = bed->learnPanel()->returnButton();
         EXPECT_EQ(back->size(), QSize(75, 23));
         ASSERT_EQ(back->texts(), QStringList{u"<< 返 回"_s});
         EXPECT_EQ(back->items().constFirst().pos, QPoint(9, 5));
@@ -528,11 +574,11 @@ TEST_F(StartPageFakeTest, EachLearningWaySetsItsMembersAndHandsOver) {
                   QStringList{u"全面记忆：先学习一组单词的词义，然后对该组单词进行拼写。"_s});
         EXPECT_FALSE(page()->messagePicture()->isVisible());
         EXPECT_EQ(back->pos(), QPoint(0, 0)) << "the pressed look is over";
-        EXPECT_EQ(hint(*window), UseHintText(u"操作提示：请选择一种方式进行学习。"_s));
+        EXPECT_EQ(hint(*bed), UseHintText(u"操作提示：请选择一种方式进行学习。"_s));
     }
     // The pointer on the page's background restores every normal picture.
-    pointAt(*window, page()->wayButton(3));
-    pointAt(*window, page(), QPoint(500, 420));
+    pointAt(*bed, page()->wayButton(3));
+    pointAt(*bed, page(), QPoint(500, 420));
     EXPECT_EQ(page()->wayButton(3)->state(), PictureButton::State::Normal);
     EXPECT_TRUE(reporter.messages.isEmpty());
 }
@@ -540,27 +586,27 @@ TEST_F(StartPageFakeTest, EachLearningWaySetsItsMembersAndHandsOver) {
 TEST_F(StartPageFakeTest, ThePageButtonReturnGoesBackToTheStartPage) {
     start();
     QTest::mouseClick(page()->wayButton(3), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
-    window->setMyJob(std::make_unique<Job>());
-    BottomBar* bar = window->bottomBar();
-    window->DrawPageButtons(0);
+    bed->run.job = std::make_unique<Job>();
+    BottomBar* bar = bed->bottomBar();
+    window->showPageButtons(true, true);
     bar->pageButton(2)->show();
     bar->pageButton(3)->show();
     QTest::mouseClick(bar->pageButton(3), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     EXPECT_TRUE(page()->isVisible());
     EXPECT_FALSE(bar->pageButton(2)->isVisible());
     EXPECT_FALSE(bar->pageButton(3)->isVisible());
-    EXPECT_EQ(window->myJob(), nullptr);
+    EXPECT_EQ(bed->run.job.get(), nullptr);
     EXPECT_EQ(bar->pageButton(3)->pos(), QPoint(915, 4));
-    EXPECT_EQ(hint(*window), UseHintText(u"操作提示：请选择一种学习方式开始学习。"_s));
+    EXPECT_EQ(hint(*bed), UseHintText(u"操作提示：请选择一种学习方式开始学习。"_s));
 }
 
 TEST_F(StartPageFakeTest, DictationNeedsTheCompleteVoiceLibraryOnceManyItemsAreLearned) {
     session.profile.LearnDictCnt = 101;
     session.profile.OpenSpeak = true;
     start();
-    ASSERT_TRUE(window->learnPanel()->speechBox()->isChecked());
+    ASSERT_TRUE(bed->learnPanel()->speechBox()->isChecked());
     int groups = 0;
-    QObject::connect(window.get(), &MainWindow::groupRequested, [&] { ++groups; });
+    learning.onGroup = [&] { ++groups; };
     QTest::mouseClick(page()->wayButton(4), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
     ASSERT_EQ(reporter.messages.size(), 1);
     EXPECT_EQ(reporter.messages[0].title, u"友情提示："_s);
@@ -573,7 +619,7 @@ TEST_F(StartPageFakeTest, DictationNeedsTheCompleteVoiceLibraryOnceManyItemsAreL
     EXPECT_TRUE(page()->isVisible());
 
     // Speech off: dictation starts.
-    window->learnPanel()->speechBox()->setChecked(false);
+    bed->learnPanel()->speechBox()->setChecked(false);
     QTest::mouseClick(page()->wayButton(4), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
     EXPECT_EQ(groups, 1);
     EXPECT_EQ(reporter.messages.size(), 1);
@@ -599,7 +645,7 @@ TEST_F(StartPageFakeTest, AMedalAwardIsAnnouncedOnceWithTheFlower) {
     }
     EXPECT_TRUE(found);
     // The medal row shows the sun and the moons and stars of the rest: 437 = 300 + 2 × 60 + 1 × 12 + 5.
-    EXPECT_EQ(window->bottomBar()->medalRow()->items().size(), 4);
+    EXPECT_EQ(bed->bottomBar()->medalRow()->items().size(), 4);
 
     // The next start does not announce it again: a beginner gets the advice to preview.
     start();
@@ -621,12 +667,12 @@ TEST_F(StartPageFakeTest, AnExperiencedLearnerIsJudgedByTheLastDaysPoints) {
     session.memory.values.insert(u"LastRiqi"_s, u"2026-02-28"_s);
     session.dayPointsByDate.insert(u"2026-02-28"_s, 6);
     start();
-    EXPECT_EQ(window->state().DailyTarget, 12);
+    EXPECT_EQ(bed->run.state.DailyTarget, 12);
     EXPECT_EQ(page()->messageLines().join(QString()),
               u"  有人不高兴了吧，因为你昨天仅仅获得积分6，如果再多学一会，你就会得到笑脸！"_s);
     EXPECT_EQ(page()->messagePicture()->backgroundName(), u"Criticize.jpg"_s);
     EXPECT_EQ(
-        hint(*window),
+        hint(*bed),
         u"操作提示：选择一种学习方式开始学习（若有需要复习的单词，程序会自动安排复习，复习完毕后自动安排学习新词）"_s);
 }
 
@@ -634,11 +680,11 @@ TEST_F(StartPageFakeTest, TheStatusLineAtRestShowsTheTaskAndTheDaysProgress) {
     session.review = {3, 2, 10, 4};
     session.dayPointsByDate.insert(session.today, 6); // target 1800 / 120 × 0.7 = 10.5 → 10
     start();
-    EXPECT_EQ(window->state().DailyTarget, 10);
-    QLabel* status = window->bottomBar()->statusLine();
+    EXPECT_EQ(bed->run.state.DailyTarget, 10);
+    QLabel* status = bed->bottomBar()->statusLine();
     EXPECT_EQ(status->text(), u"单词数量:10；词组数量:4；此刻任务:复习词义5个；今日任务完成进度: "_s);
     EXPECT_GE(session.snapshots, 1) << "today's snapshot is stored with the line";
-    PaintSurface* progress = window->bottomBar()->dayProgress();
+    PaintSurface* progress = bed->bottomBar()->dayProgress();
     ASSERT_TRUE(progress->isVisible());
     EXPECT_GT(progress->x(), status->x() + 300) << "right after the text";
     QList<int> widths;
@@ -650,7 +696,7 @@ TEST_F(StartPageFakeTest, TheStatusLineAtRestShowsTheTaskAndTheDaysProgress) {
     EXPECT_TRUE(progress->texts().contains(u"60%"_s));
 
     // A text of its own replaces the line and its bar.
-    window->refreshStatusLine(u"本组进度:"_s);
+    window->showStatus(u"本组进度:"_s);
     EXPECT_EQ(status->text(), u"本组进度:"_s);
     EXPECT_FALSE(progress->isVisible());
 }
@@ -658,7 +704,7 @@ TEST_F(StartPageFakeTest, TheStatusLineAtRestShowsTheTaskAndTheDaysProgress) {
 TEST_F(StartPageFakeTest, ACancelledBackupStillEndsOnTheStartPage) {
     session.saveDays = 12;
     reporter.answers = {true};
-    window = std::make_unique<MainWindow>(QString::fromUtf8(YH_APP_DIR), session);
+    makeWindow();
     window->setProgramEnd([] {});
     window->setBackupFileChooser([] { return QString(); });
     window->show();
@@ -666,8 +712,8 @@ TEST_F(StartPageFakeTest, ACancelledBackupStillEndsOnTheStartPage) {
     EXPECT_EQ(reporter.questions.size(), 1);
     EXPECT_TRUE(page()->isVisible());
     EXPECT_EQ(page()->title(), kStartTitle);
-    EXPECT_TRUE(window->topBar()->minimiseButton()->isVisible());
-    EXPECT_TRUE(window->topBar()->closeButton()->isVisible());
+    EXPECT_TRUE(bed->topBar()->minimiseButton()->isVisible());
+    EXPECT_TRUE(bed->topBar()->closeButton()->isVisible());
     EXPECT_TRUE(reporter.messages.isEmpty());
 }
 
@@ -684,18 +730,19 @@ TEST_F(StartPageFakeTest, AfterTheAnswerYesLaterFailuresOfTheStartUpArePassedOve
         FakeSession fresh;
         fresh.booksFail = true;
         fresh.saveDays = c.saveDays;
-        MainWindow w(QString::fromUtf8(YH_APP_DIR), fresh);
+        WindowTestbed freshBed(QString::fromUtf8(YH_APP_DIR), fresh);
+        MainWindow& w = *freshBed.window;
         w.setProgramEnd([] {});
         w.setBackupFileChooser([] { return QString(); });
         w.show();
         w.initialise();
-        EXPECT_EQ(w.state().FormState, 2);
+        EXPECT_EQ(freshBed.run.state.FormState, ScreenState::Learn);
         if (c.reported) {
             ASSERT_EQ(local.messages.size(), 1);
             EXPECT_TRUE(local.messages[0].text.contains(u"1180"_s));
         } else {
             EXPECT_TRUE(local.messages.isEmpty());
-            EXPECT_TRUE(w.topBar()->minimiseButton()->isVisible()) << "the start-up went on to its end";
+            EXPECT_TRUE(freshBed.topBar()->minimiseButton()->isVisible()) << "the start-up went on to its end";
         }
     }
 }

@@ -233,7 +233,6 @@ void MainWindow::runInitialisation() {
         m_topBar->pressTab(kFirstScreen);
         m_topBar->setTabsActive(true);
         DrawDibuButtons(0);
-        redrawMedals();
         restoreFocus();
         // Once the learner has answered Yes to the reminder, a failure of a later step is passed
         // over and the start-up goes on to its end.

@@ -42,7 +42,7 @@ StartPageController::StartPageController(RunState& run, Session& session, FrameV
     , m_session(session)
     , m_frame(frame)
     , m_view(view)
-    , m_learning(learning)
+    , m_learning(&learning)
     , m_wait(&WaitSeconds) {
     m_run.state.SelectRange = DefaultLearnRange();
 }
@@ -52,6 +52,8 @@ StartPageController::StartPageController(RunState& run, Session& session, FrameV
 void StartPageController::runStarted() {
     readBookFigures(true);
     m_view.loadWayPictures();
+    // The medal row reads the book's points, which the start-page message looks at too.
+    m_frame.redrawMedals();
     showStartMessage();
 }
 
@@ -70,7 +72,7 @@ void StartPageController::enter() {
 
 void StartPageController::leave() {
     hideList();
-    m_learning.resetLearning();
+    m_learning->resetLearning();
 }
 
 QString StartPageController::useHint() const {
@@ -88,7 +90,7 @@ void StartPageController::writeStatusLine() {
         return;
     }
     // With a question on screen the learning screens write the line themselves.
-    if (m_learning.writeQuestionStatus())
+    if (m_learning->writeQuestionStatus())
         return;
     const QString rest = RestStatusText(m_session.reviewCounts(state.LastBookID));
     m_session.saveDayPoints();
@@ -97,26 +99,26 @@ void StartPageController::writeStatusLine() {
 }
 
 void StartPageController::enterPressed() {
-    m_learning.enterPressed();
+    m_learning->enterPressed();
 }
 
 void StartPageController::pageButtonClicked(int number) {
     if (number == kReturnPageButton)
         returnToStartPage(true);
     else if (number == kContinuePageButton)
-        m_learning.continueClicked();
+        m_learning->continueClicked();
 }
 
 void StartPageController::hintLineClicked() {
-    m_learning.hintLineClicked();
+    m_learning->hintLineClicked();
 }
 
 void StartPageController::statusLineClicked() {
-    m_learning.statusLineClicked();
+    m_learning->statusLineClicked();
 }
 
 void StartPageController::sinkKeyReleased(int key) {
-    m_learning.sinkKeyReleased(key);
+    m_learning->sinkKeyReleased(key);
 }
 
 // ---- The start page
@@ -155,7 +157,7 @@ void StartPageController::showStartMessage(const QString& text) {
 }
 
 void StartPageController::showStartPageAfterLearning(const QString& message) {
-    m_learning.resetLearning();
+    m_learning->resetLearning();
     m_view.hideReturnBar();
     m_view.showStartPage();
     showStartMessage(message);
@@ -271,7 +273,7 @@ void StartPageController::chooseBookFromList(const QString& bookName) {
 }
 
 void StartPageController::abandonGroup() {
-    m_learning.resetLearning();
+    m_learning->resetLearning();
     m_view.hideReturnBar();
     m_view.setLine(kStartLine);
     m_view.showStartPage();
@@ -312,9 +314,9 @@ void StartPageController::clickLearnWay(int button) {
         m_view.hideStartPage();
         m_view.showReturnBar();
         if (state.LearnWay == LearningWay::Preview)
-            m_learning.startPreview();
+            m_learning->startPreview();
         else
-            m_learning.startGroup();
+            m_learning->startGroup();
     });
 }
 
@@ -334,7 +336,7 @@ void StartPageController::returnToStartPage(bool byPageButton) {
             return;
 
         m_view.hideReturnBar();
-        m_learning.resetLearning();
+        m_learning->resetLearning();
         m_view.showStartPage();
         m_view.clearTexts();
         m_view.setLine(kReturnLine);

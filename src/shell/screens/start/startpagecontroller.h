@@ -25,6 +25,9 @@ public:
 
     // How the pressed look of a button pauses (WaitSeconds in the program).
     void setWait(Wait wait) { m_wait = std::move(wait); }
+    // The learning screens that chosen learning ways are handed over to from now on (tests put a
+    // stand-in there).
+    void handOverTo(LearningPart& learning) { m_learning = &learning; }
 
     // ---- Screen
     void runStarted() override;
@@ -81,7 +84,7 @@ private:
     Session& m_session;
     FrameView& m_frame;
     StartPageView& m_view;
-    LearningPart& m_learning;
+    LearningPart* m_learning;
     Wait m_wait;
     QStringList m_bookButtons;
     ListShown m_listShown = ListShown::None;
