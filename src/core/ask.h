@@ -82,7 +82,7 @@ public:
     // --- per attempt (reset by Job::GetAsk)
     float InGrip = 0.0f; // -1 = not measured yet
     bool Mistaken = false;
-    int IsRight = 0; // -1 = judged right
+    AnswerVerdict IsRight = AnswerVerdict::NotJudged;
     bool GoNext = false;
     bool Jumped = false;
     bool Thought = false;

@@ -100,7 +100,7 @@ QSqlDatabase WordDb::connection() const {
     return QSqlDatabase::database(m_connectionName, false);
 }
 
-void WordDb::ConnWrodDB() {
+void WordDb::ConnWordDB() {
     if (m_open)
         return;
     if (!QSqlDatabase::isDriverAvailable(kDriver.toString()))

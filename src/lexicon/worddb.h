@@ -24,7 +24,7 @@ public:
     // Opens the word connection; does nothing when it is open already. A missing, unreadable or
     // damaged file (not a database, or a table or column missing) shows its message and ends the
     // program (ProgramEnd), as does a database driver that cannot be loaded.
-    void ConnWrodDB();
+    void ConnWordDB();
     // Closes the word connection if it is open.
     void CloseWordDB();
 

@@ -41,7 +41,7 @@ DatabaseSession::DatabaseSession(QString programFolder)
 DatabaseSession::~DatabaseSession() = default;
 
 void DatabaseSession::open() {
-    m_words->ConnWrodDB();
+    m_words->ConnWordDB();
     m_records = std::make_unique<RecDB>(m_programFolder, m_words->connection());
     m_options = std::make_unique<RecordsOptions>(*m_records);
     const QString lastUser = m_records->hLastUser();

@@ -256,7 +256,7 @@ TEST_F(LearningLogic, ABlankOnAnUntouchedQuestionMeansKnown) {
     const Job::AskPtr ask = startSpelling();
     ASSERT_TRUE(ask);
     type(u" "_s);
-    EXPECT_EQ(ask->IsRight, -1);
+    EXPECT_EQ(ask->IsRight, AnswerVerdict::Right);
     EXPECT_EQ(answer.JudgedText, ask->Word);
     EXPECT_TRUE(ask->GoNext);
     EXPECT_TRUE(view.markPicture.startsWith(u"Right"_s)) << view.markPicture.toStdString();
@@ -271,7 +271,7 @@ TEST_F(LearningLogic, TypingOnAfterARightAnswerStartsARepetition) {
     const Job::AskPtr ask = startSpelling();
     ASSERT_TRUE(ask);
     type(ask->Word);
-    ASSERT_EQ(ask->IsRight, -1);
+    ASSERT_EQ(ask->IsRight, AnswerVerdict::Right);
     EXPECT_EQ(view.markPicture.left(5), u"Right"_s);
     type(ask->Word.left(1));
     EXPECT_EQ(answer.TypedAnswers, ask->Word);
@@ -311,12 +311,12 @@ TEST_F(LearningLogic, PageUpOverrulesAWrongVerdictAndPageDownMarksARightOneWrong
     const Job::AskPtr ask = startSpelling();
     ASSERT_TRUE(ask);
     release(AnswerInput::Key::PageUp);
-    EXPECT_EQ(ask->IsRight, 0) << "Page Up does nothing on an attempt not marked wrong";
+    EXPECT_EQ(ask->IsRight, AnswerVerdict::NotJudged) << "Page Up does nothing on an attempt not marked wrong";
 
     enter(); // reveal
     ASSERT_TRUE(ask->Mistaken);
     release(AnswerInput::Key::PageUp);
-    EXPECT_EQ(ask->IsRight, -1);
+    EXPECT_EQ(ask->IsRight, AnswerVerdict::Right);
     EXPECT_FALSE(ask->Mistaken);
     EXPECT_EQ(ask->Errors, 0);
     EXPECT_EQ(ask->InGrip, 0.0f);
@@ -325,7 +325,7 @@ TEST_F(LearningLogic, PageUpOverrulesAWrongVerdictAndPageDownMarksARightOneWrong
     EXPECT_EQ(view.markPicture, u"Right12.jpg"_s);
 
     release(AnswerInput::Key::PageDown);
-    EXPECT_EQ(ask->IsRight, 0);
+    EXPECT_EQ(ask->IsRight, AnswerVerdict::Wrong);
     EXPECT_TRUE(ask->Mistaken);
     EXPECT_EQ(ask->Errors, 1);
     EXPECT_FLOAT_EQ(ask->InGrip, 0.6f);

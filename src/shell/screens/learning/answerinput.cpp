@@ -115,7 +115,7 @@ void AnswerInput::keyPress(Key key, const QString& text) {
 
         // Typing again after a right answer: the answer moves into the typed list and the key
         // starts the next repetition in the emptied box.
-        if (!m_answer.JudgedText.isEmpty() && m_view.markShown() && ask->IsRight != 0 && !backspace) {
+        if (!m_answer.JudgedText.isEmpty() && m_view.markShown() && ask->IsRight == AnswerVerdict::Right && !backspace) {
             const QString box = m_view.answerText();
             const int enterAdjs = OptionNumber(m_session.options().GetOptValue(u"EnterAdjs"_s));
             if (!blank && m_answer.JudgedText != ask->Word &&
@@ -203,7 +203,7 @@ void AnswerInput::textChanged() {
 
         CheckAnswer();
         const LearningItem item = learnItem();
-        if (ask->IsRight != 0) {
+        if (ask->IsRight == AnswerVerdict::Right) {
             if (!(item == LearningItem::Dictation && !m_answer.TypedAnswers.isEmpty()))
                 CompleteAnswer();
             ShowAnswerFeedback();
@@ -237,7 +237,7 @@ void AnswerInput::textChanged() {
             ask->GoNext = true;
         if (ask->GoNext)
             repaintReviewButtons();
-        if (item == LearningItem::Spelling && ask->IsRight != 0 && m_run.user.OpenSpeak &&
+        if (item == LearningItem::Spelling && ask->IsRight == AnswerVerdict::Right && m_run.user.OpenSpeak &&
             !ask->VoiceFile.isEmpty()) {
             m_driver.wait(kSpeakAfterRight);
             if (m_run.currentAsk == ask && !m_run.exited)
@@ -266,7 +266,7 @@ void AnswerInput::keyRelease(Key key) {
         const LearningItem item = learnItem();
         const QString typed = m_view.answerText();
         if ((item == LearningItem::Spelling || item == LearningItem::Dictation) && typed.size() >= ask->Word.size() &&
-            ask->Kind == EntryKind::Word && typed != ask->Word && typed.size() > kLongWrongTyping && ask->IsRight == 0)
+            ask->Kind == EntryKind::Word && typed != ask->Word && typed.size() > kLongWrongTyping && ask->IsRight != AnswerVerdict::Right)
             m_frame.ShowHint(HintKinds::EraseAlls, u"提示：输入错误时，可按逗号键“,”一次性删除所有字符。"_s);
 
         switch (key) {
@@ -277,7 +277,7 @@ void AnswerInput::keyRelease(Key key) {
                     m_view.setAnswerText(ask->Word);
                 ask->InGrip = 0.0f;
                 ask->Jindu = 1.0f;
-                ask->IsRight = -1;
+                ask->IsRight = AnswerVerdict::Right;
                 ask->Mistaken = false;
                 ask->Errors = std::max(ask->Errors - 1, 0);
                 if (ask->StartKey == 0.0f)
@@ -287,7 +287,7 @@ void AnswerInput::keyRelease(Key key) {
             break;
         case Key::PageDown:
             // The learner marks the answer wrong.
-            ask->IsRight = 0;
+            ask->IsRight = AnswerVerdict::Wrong;
             ask->InGrip = kPageDownInGrip;
             ask->Jindu = std::max(ask->Jindu - kPageDownJindu, 0.0f);
             ask->Mistaken = true;
@@ -352,7 +352,7 @@ void AnswerInput::enter() {
             CheckAnswer();
             CompleteAnswer();
             ShowAnswerFeedback();
-            if (item != LearningItem::Meaning && ask->IsRight == 0) {
+            if (item != LearningItem::Meaning && ask->IsRight != AnswerVerdict::Right) {
                 m_view.ShowAnswerWord(*ask, item);
                 CompareTyped();
                 m_frame.ShowHint(HintKinds::MultTimes,
@@ -405,11 +405,11 @@ void AnswerInput::choiceReleased(int choice, Button button, int pointerX) {
                                     u"如果想象的词义与实际词义不符，请点击“不知道”进行纠正！"_s);
                 }
             }
-        } else if (ask->Sequence == 1 && ask->KeyCnts == 1 && ask->IsRight != 0) {
+        } else if (ask->Sequence == 1 && ask->KeyCnts == 1 && ask->IsRight == AnswerVerdict::Right) {
             showCountedHint(
                 HintKinds::ClickNexts,
                 u"提示：1）在当前选项处按右键学下一个单词；2）也可点击本提示左侧的“下一个”按键。"_s);
-        } else if (ask->IsRight == 0) {
+        } else if (ask->IsRight != AnswerVerdict::Right) {
             showCountedHint(HintKinds::ClickErrors,
                             u"提示：词义遗忘时请用心记忆。然后在当前选项处按右键学下一个单词。"_s);
         }
@@ -503,7 +503,7 @@ void AnswerInput::CheckAnswer() {
             return;
         m_answer.JudgedText.clear();
         m_answer.MeanText.clear();
-        ask->IsRight = 0;
+        ask->IsRight = AnswerVerdict::NotJudged;
         const LearningItem item = learnItem();
         const QString answer = m_view.answerText();
         if ((item == LearningItem::Spelling || item == LearningItem::Dictation) && answer.isEmpty())
@@ -542,7 +542,7 @@ void AnswerInput::CheckAnswer() {
         } else {
             right = m_answer.Chosen == 1 || m_answer.Chosen == 3; // 知道, 有印象
         }
-        ask->IsRight = right ? -1 : 0;
+        ask->IsRight = right ? AnswerVerdict::Right : AnswerVerdict::Wrong;
         if (!right && !(item == LearningItem::Meaning && ask->GoNext))
             ask->GoNext = false;
     });
@@ -558,7 +558,7 @@ void AnswerInput::CompleteAnswer() {
         const LearningItem item = learnItem();
         ask->EndT = SecondsSinceMidnight();
         ask->GoNext = true;
-        if (ask->IsRight != 0) {
+        if (ask->IsRight == AnswerVerdict::Right) {
             if (item == LearningItem::Meaning && ask->Mistaken) {
                 ask->Mistaken = false;
                 ask->Errors = std::max(ask->Errors - 1, 0);
@@ -619,9 +619,9 @@ void AnswerInput::ShowAnswerFeedback() {
             repaintReviewButtons();
         if (ShowMark()) {
             ShowMoreInfo();
-            if (item == LearningItem::Dictation && ask->IsRight != 0)
+            if (item == LearningItem::Dictation && ask->IsRight == AnswerVerdict::Right)
                 m_view.showSentenceTranslation(ask->CnSent);
-            if (item != LearningItem::Meaning && ask->IsRight != 0)
+            if (item != LearningItem::Meaning && ask->IsRight == AnswerVerdict::Right)
                 m_view.ShowAnswerWord(*ask, item);
         }
         // A dictation question shows its example once the answer is complete.
@@ -647,7 +647,7 @@ void AnswerInput::ShowTypedJudgement() {
                 m_view.printKeyLine(judged);
         }
         if (ask->Times > 0 && ask->RecID > kSpeedHintRecId && ask->InGrip < 0.0f &&
-            !m_answer.lastKeyBlank() && ask->IsRight != 0)
+            !m_answer.lastKeyBlank() && ask->IsRight == AnswerVerdict::Right)
             m_frame.ShowHint(HintKinds::SpeedInputs,
                             u"提示：若非常熟悉，可以按空格键代替输入（以提高效率）！"_s);
     });
@@ -658,7 +658,7 @@ bool AnswerInput::ShowMark() {
         const Job::AskPtr ask = m_run.currentAsk;
         if (!ask)
             return false;
-        return m_view.ShowMark(MarkPictureName(learnItem(), ask->IsRight != 0, ask->Mistaken, ask->InGrip));
+        return m_view.ShowMark(MarkPictureName(learnItem(), ask->IsRight == AnswerVerdict::Right, ask->Mistaken, ask->InGrip));
     });
 }
 

@@ -221,6 +221,8 @@ void QuestionScreen::buildAnswerArea() {
     m_mark->setObjectName(u"picRight"_s);
     m_mark->resize(kMarkSize);
     m_mark->hide();
+    // The tick before a chosen choice belongs to it: a click on it is a click on the choice.
+    m_mark->installEventFilter(this);
 
     for (int i = 0; i < 3; ++i) {
         auto* button = new ReviewButton(i + 1, m_answerArea);
@@ -674,6 +676,15 @@ void QuestionScreen::showSummary(const QString& text) {
 
 void QuestionScreen::hideSummary() {
     m_summary->hide();
+}
+
+bool QuestionScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_mark && event->type() == QEvent::MouseButtonRelease && m_chosen > 0) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        Q_EMIT choiceReleased(m_chosen, mouse->button(), mouse->globalPosition().toPoint().x());
+        return true;
+    }
+    return PaintSurface::eventFilter(watched, event);
 }
 
 void QuestionScreen::mousePressEvent(QMouseEvent* event) {

@@ -94,6 +94,7 @@ Q_SIGNALS:
     void pressed();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
