@@ -64,7 +64,8 @@ constexpr std::optional<LearningItem> LearningItemFromStored(int number) {
     return std::nullopt;
 }
 constexpr std::optional<LearningWay> LearningWayFromStored(int number) {
-    if (number >= static_cast<int>(LearningWay::Preview) && number <= static_cast<int>(LearningWay::Dictation))
+    if (number >= static_cast<int>(LearningWay::Preview) &&
+        number <= static_cast<int>(LearningWay::Dictation))
         return static_cast<LearningWay>(number);
     return std::nullopt;
 }
@@ -74,7 +75,8 @@ constexpr std::optional<EntryKind> EntryKindFromStored(int number) {
     return std::nullopt;
 }
 constexpr std::optional<SentenceKind> SentenceKindFromStored(int number) {
-    if (number == static_cast<int>(SentenceKind::Sentence) || number == static_cast<int>(SentenceKind::Collocation))
+    if (number == static_cast<int>(SentenceKind::Sentence) ||
+        number == static_cast<int>(SentenceKind::Collocation))
         return static_cast<SentenceKind>(number);
     return std::nullopt;
 }

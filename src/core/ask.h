@@ -25,7 +25,7 @@ public:
     QString WordIDs;    // word IDs joined by commas, without outer commas
     qint32 WordID = 0;  // the word whose example sentence is shown
     EntryKind Kind = EntryKind::Word;
-    int BookID = 0;     // 0 = the sentence notebook
+    int BookID = 0; // 0 = the sentence notebook
     QString BookName;
     qint32 ID = 0;    // row ID in the book table (preview)
     int Sequence = 0; // 1-based position in the group at composition

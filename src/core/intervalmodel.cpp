@@ -2,9 +2,9 @@
 
 #include "failure.h"
 #include "guarded.h"
-#include "vocabulary.h"
 #include "rounding.h"
 #include "roundwhole.h"
+#include "vocabulary.h"
 
 #include <algorithm>
 #include <array>
@@ -67,7 +67,8 @@ qint64 AtMost(qint64 m, double ceiling) {
 }
 
 // Familiarity after the answer, before the 0..6 clamp.
-double NewFamiliarity(const Ask& ask, float g, int before, qint64 days, LearningItem learnKind, LearningWay learnWay) {
+double NewFamiliarity(const Ask& ask, float g, int before, qint64 days, LearningItem learnKind,
+                      LearningWay learnWay) {
     const double old = ask.LastSuxidu;
     double unit = 1;
     if (learnKind == LearningItem::Meaning)
@@ -265,8 +266,8 @@ bool DecideFullPass(const Ask& ask, LearningItem learnKind, const ModelFigures& 
 
 } // namespace
 
-ResultOutcome DecideResult(const Ask& ask, LearningItem learnKind, LearningWay learnWay, const ModelFigures& figures,
-                           const QDateTime& now) {
+ResultOutcome DecideResult(const Ask& ask, LearningItem learnKind, LearningWay learnWay,
+                           const ModelFigures& figures, const QDateTime& now) {
     const bool byHand = SetByHand(ask);
     // A familiarity set by hand says the learner knows the item: the group's slips do not count.
     float grip = ask.Grip;

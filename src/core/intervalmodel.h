@@ -35,8 +35,8 @@ struct ResultOutcome {
 
 // The outcome for the finished item `ask` (its values at the end of the group) of learning item
 // `learnKind`, answered in learning way `learnWay`, saved at `now`.
-ResultOutcome DecideResult(const Ask& ask, LearningItem learnKind, LearningWay learnWay, const ModelFigures& figures,
-                           const QDateTime& now);
+ResultOutcome DecideResult(const Ask& ask, LearningItem learnKind, LearningWay learnWay,
+                           const ModelFigures& figures, const QDateTime& now);
 
 // The question takes its new count, score, score sum, familiarity and interval.
 void ApplyResult(Ask& ask, const ResultOutcome& outcome);

@@ -2,9 +2,9 @@
 
 #include "failure.h"
 #include "guarded.h"
-#include "vocabulary.h"
 #include "texthelpers.h"
 #include "timing.h"
+#include "vocabulary.h"
 
 #include <algorithm>
 #include <cmath>

@@ -141,7 +141,8 @@ void BookIntake::GetNewWords(int addCnt, int yuxi, qint32& itemId, EntryKind& ki
 }
 
 bool BookIntake::takeEntry(Statements& s, int yuxi, qint32& itemId, EntryKind& kind) const {
-    Records entry = itemId < 1 || yuxi == 0 ? s.nextEntry.query() : s.entry.query({itemId, StoredNumber(kind)});
+    Records entry =
+        itemId < 1 || yuxi == 0 ? s.nextEntry.query() : s.entry.query({itemId, StoredNumber(kind)});
     if (entry.eof())
         return false;
     const qint32 titleId = entry[0].toInt();
@@ -176,16 +177,16 @@ bool BookIntake::takeEntry(Statements& s, int yuxi, qint32& itemId, EntryKind& k
         speed = kPreviewSpeed;
     }
     s.store.execute({deleted, storedFamiliarity(familiarity), itemId, StoredNumber(kind)});
-    s.meaning.execute({t, t, titleId, storedFamiliarity(familiarity), double(speed), StoredNumber(kind), itemId, wordIds,
-                       indexId, m_bookId, unit, deleted});
+    s.meaning.execute({t, t, titleId, storedFamiliarity(familiarity), double(speed), StoredNumber(kind),
+                       itemId, wordIds, indexId, m_bookId, unit, deleted});
 
     const float spelling = m_words.hWordSuxidu(indexId, kind);
     // Further meanings of a headword get spelling and dictation records marked as repeats: only
     // the first is ever asked for spelling and dictation.
     const int repeat = held[1].toInt() > 0 ? 1 : 0;
-    s.spelling.execute(
-        {t, t, titleId, storedFamiliarity(spelling), StoredNumber(kind), itemId, wordIds, indexId, m_bookId, unit, repeat});
-    s.dictation.execute({t, t, titleId, storedFamiliarity(std::min(spelling, kDictationFamiliarityCap)), StoredNumber(kind),
-                         itemId, wordIds, indexId, m_bookId, unit, repeat});
+    s.spelling.execute({t, t, titleId, storedFamiliarity(spelling), StoredNumber(kind), itemId, wordIds,
+                        indexId, m_bookId, unit, repeat});
+    s.dictation.execute({t, t, titleId, storedFamiliarity(std::min(spelling, kDictationFamiliarityCap)),
+                         StoredNumber(kind), itemId, wordIds, indexId, m_bookId, unit, repeat});
     return true;
 }

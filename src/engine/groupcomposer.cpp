@@ -11,8 +11,8 @@
 #include "recordtables_p.h"
 #include "selectionindexes.h"
 #include "sql.h"
-#include "worddb.h"
 #include "vocabulary.h"
+#include "worddb.h"
 
 #include <algorithm>
 
@@ -69,8 +69,8 @@ void GroupComposer::GetNewWords(int addCnt, int yuxi, qint32& itemId, EntryKind&
     BookIntake(m_words, m_rec, m_lastBook, m_lastBookId).GetNewWords(addCnt, yuxi, itemId, kind);
 }
 
-void GroupComposer::ChooseOld(Job& job, const QString& selectRange, int bookId, LearningItem learnItem, LearningWay learnWay,
-                              int changeWay) const {
+void GroupComposer::ChooseOld(Job& job, const QString& selectRange, int bookId, LearningItem learnItem,
+                              LearningWay learnWay, int changeWay) const {
     Q_UNUSED(learnWay);
     Q_UNUSED(changeWay);
     job.Asks.clear();

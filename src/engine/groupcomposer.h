@@ -33,8 +33,8 @@ public:
     // familiarity least recently learned first, then never reviewed ones, lowest familiarity first.
     // "学新单词": 50 new entries are taken, then the new items in record order.
     // A failure is reported (5040); the group keeps the questions built before it.
-    void ChooseOld(Job& job, const QString& selectRange, int bookId, LearningItem learnItem, LearningWay learnWay,
-                   int changeWay) const;
+    void ChooseOld(Job& job, const QString& selectRange, int bookId, LearningItem learnItem,
+                   LearningWay learnWay, int changeWay) const;
 
     // Takes entries of the current book into learning (see BookIntake::GetNewWords).
     void GetNewWords(int addCnt, int yuxi, qint32& itemId, EntryKind& kind) const;

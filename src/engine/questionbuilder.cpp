@@ -13,10 +13,10 @@
 #include "sentencelookup.h"
 #include "sql.h"
 #include "texthelpers.h"
+#include "vocabulary.h"
 #include "voicefile.h"
 #include "wordclasses.h"
 #include "worddb.h"
-#include "vocabulary.h"
 
 using namespace Qt::StringLiterals;
 using recordtables::WrapIds;
@@ -87,8 +87,8 @@ QuestionBuilder::QuestionBuilder(const WordDb& words, const RecDB& rec)
     , m_programFolder(rec.programFolder()) {}
 
 void QuestionBuilder::SetOldAsk(Ask& ask, qint32 recId, LearningItem learnKind) const {
-    const QString context =
-        u"RecID:"_s + QString::number(recId) + u",LearnKind:"_s + QString::number(StoredNumber(learnKind)) + u","_s;
+    const QString context = u"RecID:"_s + QString::number(recId) + u",LearnKind:"_s +
+                            QString::number(StoredNumber(learnKind)) + u","_s;
     guarded(u"4055 ", context, [&] {
         Records row = QueryRows(
             m_records, u"SELECT * FROM "_s + LearnRecTable(learnKind) + u" WHERE RecID = ?"_s, {recId});

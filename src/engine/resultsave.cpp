@@ -2,8 +2,8 @@
 
 #include "clock.h"
 #include "guarded.h"
-#include "vocabulary.h"
 #include "resultstore.h"
+#include "vocabulary.h"
 #include "worddb.h"
 
 ModelFigures ModelFiguresFor(const WordDb& words, float jiyili, LearningItem learnKind, const Ask& ask) {
@@ -17,8 +17,8 @@ ModelFigures ModelFiguresFor(const WordDb& words, float jiyili, LearningItem lea
     return figures;
 }
 
-void SaveResult(ResultStore& store, const QString& userName, LearningItem learnKind, LearningWay learnWay, Ask& theAsk,
-                const ModelFigures& figures) {
+void SaveResult(ResultStore& store, const QString& userName, LearningItem learnKind, LearningWay learnWay,
+                Ask& theAsk, const ModelFigures& figures) {
     guarded(u"6150 ", QString(), [&] {
         const ResultOutcome outcome =
             DecideResult(theAsk, learnKind, learnWay, figures, CurrentClock().now());

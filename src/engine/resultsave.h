@@ -18,5 +18,5 @@ ModelFigures ModelFiguresFor(const WordDb& words, float jiyili, LearningItem lea
 // new count, score, score sum, familiarity and interval, and writes the result (record, book
 // familiarity, day and user counters) in one transaction at the time of the program's clock.
 // A failure is reported (6150); the database then keeps its old state.
-void SaveResult(ResultStore& store, const QString& userName, LearningItem learnKind, LearningWay learnWay, Ask& theAsk,
-                const ModelFigures& figures);
+void SaveResult(ResultStore& store, const QString& userName, LearningItem learnKind, LearningWay learnWay,
+                Ask& theAsk, const ModelFigures& figures);

@@ -1,8 +1,8 @@
 #include "worddbmeantestlookups.h"
 
 #include "similarwords.h"
-#include "worddb.h"
 #include "vocabulary.h"
+#include "worddb.h"
 
 WordDbMeanTestLookups::WordDbMeanTestLookups(const WordDb& words, QSqlDatabase records)
     : m_words(words)
@@ -10,8 +10,8 @@ WordDbMeanTestLookups::WordDbMeanTestLookups(const WordDb& words, QSqlDatabase r
     , m_sentences(words, records)
     , m_hardWords(words, records) {}
 
-void WordDbMeanTestLookups::GetTestWordInfo2(qint32 senseId, EntryKind kind, QString& wordClass, QString& word,
-                                             QString& cnMean) {
+void WordDbMeanTestLookups::GetTestWordInfo2(qint32 senseId, EntryKind kind, QString& wordClass,
+                                             QString& word, QString& cnMean) {
     QString partPhone;
     m_entries.GetTestWordInfo2(senseId, kind, wordClass, word, cnMean, partPhone);
 }
@@ -30,7 +30,8 @@ QList<int> WordDbMeanTestLookups::GetPlace(EntryKind kind, qint32 senseId, qint3
     return places;
 }
 
-QString WordDbMeanTestLookups::hHardWordMean(qint32 sentId, int sentKind, const QString& senseIds, EntryKind kind) {
+QString WordDbMeanTestLookups::hHardWordMean(qint32 sentId, int sentKind, const QString& senseIds,
+                                             EntryKind kind) {
     return m_hardWords.hHardWordMean(sentId, sentKind, senseIds, kind);
 }
 

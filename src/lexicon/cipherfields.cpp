@@ -1,10 +1,10 @@
 // The layouts of the enciphered fields: which primitive decodes which piece, with which key, and
 // the search for a stored text that decodes to a given plain text.
 
-#include "vocabulary.h"
 #include "failure.h"
 #include "guarded.h"
 #include "jiaomi_p.h"
+#include "vocabulary.h"
 
 using namespace Qt::StringLiterals;
 

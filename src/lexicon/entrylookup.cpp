@@ -5,9 +5,9 @@
 #include "lookups_p.h"
 #include "sentencelookup.h"
 #include "sql.h"
+#include "vocabulary.h"
 #include "wordclasses.h"
 #include "worddb.h"
-#include "vocabulary.h"
 
 using namespace Qt::StringLiterals;
 using namespace lookups;
@@ -30,7 +30,8 @@ EntryKind kindOfText(const QString& text) {
 
 // The senses of headword `indexId`: a word's in word-class order, a phrase's in row order.
 Records sensesOfHeadword(const QSqlDatabase& db, qint32 indexId, EntryKind kind) {
-    const QString order = kind == EntryKind::Word ? u" ORDER BY WordClass ASC, ID ASC"_s : u" ORDER BY ID ASC"_s;
+    const QString order =
+        kind == EntryKind::Word ? u" ORDER BY WordClass ASC, ID ASC"_s : u" ORDER BY ID ASC"_s;
     return QueryRows(
         db, u"SELECT ID, WordClass, CnMean FROM "_s + SensesTable(kind) + u" WHERE IndexID = ?"_s + order,
         {indexId});
@@ -44,24 +45,28 @@ EntryLookup::EntryLookup(const WordDb& words)
 QString EntryLookup::hCikuWord(qint32 indexId, EntryKind kind) const {
     if (indexId == 0)
         return {};
-    return guarded(
-        u"7118 ", context(u"IndexID"_s, Number(indexId)) + context(u"Kind"_s, Number(StoredNumber(kind))), QString(), [&] {
-            Records row = QueryRows(m_words.connection(),
-                                    u"SELECT Word FROM Ciku1 WHERE DCBH = ? AND ZL = ?"_s, {indexId, StoredNumber(kind)});
-            if (row.eof())
-                return QString();
-            return TrimBlanks(DecodeEntryWord(indexId, qint16(kind), row[0].toString()));
-        });
+    return guarded(u"7118 ",
+                   context(u"IndexID"_s, Number(indexId)) + context(u"Kind"_s, Number(StoredNumber(kind))),
+                   QString(), [&] {
+                       Records row = QueryRows(m_words.connection(),
+                                               u"SELECT Word FROM Ciku1 WHERE DCBH = ? AND ZL = ?"_s,
+                                               {indexId, StoredNumber(kind)});
+                       if (row.eof())
+                           return QString();
+                       return TrimBlanks(DecodeEntryWord(indexId, qint16(kind), row[0].toString()));
+                   });
 }
 
 QString EntryLookup::hWord(qint32 wordId, EntryKind kind) const {
-    return guarded(u"7241  ", u"WordID:"_s + Number(wordId) + u",Kind:"_s + Number(StoredNumber(kind)), QString(), [&] {
-        Records row = QueryRows(m_words.connection(),
-                                u"SELECT Word FROM "_s + SensesTable(kind) + u" WHERE ID = ?"_s, {wordId});
-        if (row.eof())
-            return QString();
-        return DecodeEntryWord(wordId, qint16(kind), row[0].toString());
-    });
+    return guarded(
+        u"7241  ", u"WordID:"_s + Number(wordId) + u",Kind:"_s + Number(StoredNumber(kind)), QString(), [&] {
+            Records row =
+                QueryRows(m_words.connection(),
+                          u"SELECT Word FROM "_s + SensesTable(kind) + u" WHERE ID = ?"_s, {wordId});
+            if (row.eof())
+                return QString();
+            return DecodeEntryWord(wordId, qint16(kind), row[0].toString());
+        });
 }
 
 void EntryLookup::GetTestWordInfo(qint32 wordId, EntryKind kind, QString& word, QString& cnMean,
@@ -86,7 +91,8 @@ void EntryLookup::GetTestWordInfo(qint32 wordId, EntryKind kind, QString& word, 
 void EntryLookup::GetTestWordInfo2(qint32 wordId, EntryKind kind, QString& wordClass, QString& word,
                                    QString& cnMean, QString& partPhone) const {
     const bool read = guarded(
-        u"7065 ", context(u"WordId"_s, Number(wordId)) + context(u"Kind"_s, Number(StoredNumber(kind))), false, [&] {
+        u"7065 ", context(u"WordId"_s, Number(wordId)) + context(u"Kind"_s, Number(StoredNumber(kind))),
+        false, [&] {
             Records row = QueryRows(m_words.connection(),
                                     u"SELECT WordClass, Word, CnMean, PartPhone FROM "_s + SensesTable(kind) +
                                         u" WHERE ID = ?"_s,
@@ -176,22 +182,24 @@ void EntryLookup::GetWordInfo5(const QString& text, FullEntry& entry) const {
 
 QString EntryLookup::hWordMean(const QString& text, EntryKind kind) const {
     const QString trimmed = TrimBlanks(text);
-    return guarded(u"7200 ", context(u"Word"_s, trimmed) + context(u"Kind"_s, Number(StoredNumber(kind))), QString(), [&] {
-        const QSqlDatabase db = m_words.connection();
-        const QString index = kind == EntryKind::Phrase ? u"SELECT ID FROM PhraseIndex WHERE Word = ?"_s
-                                        : u"SELECT ID FROM WordPhone WHERE Word = ?"_s;
-        Records found = QueryRows(db, index, {trimmed});
-        if (found.eof())
-            return QString();
-                QStringList lines;
-        for (Records rows = QueryRows(db,
-                                      u"SELECT ID, WordClass, CnMean FROM "_s + SensesTable(kind) +
-                                          u" WHERE IndexID = ? ORDER BY Cnt DESC, ID ASC LIMIT ?"_s,
-                                      {found[0].toInt(), kMeaningLineSenses});
-             !rows.eof(); rows.next())
-            lines.append(rows[1].toString() + DecodeMeaning(rows[0].toInt(), rows[2].toString()));
-        return lines.join(u'；');
-    });
+    return guarded(
+        u"7200 ", context(u"Word"_s, trimmed) + context(u"Kind"_s, Number(StoredNumber(kind))), QString(),
+        [&] {
+            const QSqlDatabase db = m_words.connection();
+            const QString index = kind == EntryKind::Phrase ? u"SELECT ID FROM PhraseIndex WHERE Word = ?"_s
+                                                            : u"SELECT ID FROM WordPhone WHERE Word = ?"_s;
+            Records found = QueryRows(db, index, {trimmed});
+            if (found.eof())
+                return QString();
+            QStringList lines;
+            for (Records rows = QueryRows(db,
+                                          u"SELECT ID, WordClass, CnMean FROM "_s + SensesTable(kind) +
+                                              u" WHERE IndexID = ? ORDER BY Cnt DESC, ID ASC LIMIT ?"_s,
+                                          {found[0].toInt(), kMeaningLineSenses});
+                 !rows.eof(); rows.next())
+                lines.append(rows[1].toString() + DecodeMeaning(rows[0].toInt(), rows[2].toString()));
+            return lines.join(u'；');
+        });
 }
 
 qint32 EntryLookup::GetWordID(qint32 sentId, int sentKind, const QString& word, const QString& shownMean,

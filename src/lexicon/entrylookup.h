@@ -48,7 +48,8 @@ public:
     // The headword of sense `wordId`; empty when there is no row (7241).
     QString hWord(qint32 wordId, EntryKind kind) const;
     // Headword, meaning and word class of sense `wordId`; all three empty without a row (7130).
-    void GetTestWordInfo(qint32 wordId, EntryKind kind, QString& word, QString& cnMean, QString& wordClass) const;
+    void GetTestWordInfo(qint32 wordId, EntryKind kind, QString& word, QString& cnMean,
+                         QString& wordClass) const;
     // The same with the pinyin initials; without a row the outputs keep their values, the word class
     // is set only when stored. A failure is reported (7065) and ends the program (ProgramEnd).
     void GetTestWordInfo2(qint32 wordId, EntryKind kind, QString& wordClass, QString& word, QString& cnMean,

@@ -6,8 +6,8 @@
 #include "lookups_p.h"
 #include "sql.h"
 #include "texthelpers.h"
-#include "worddb.h"
 #include "vocabulary.h"
+#include "worddb.h"
 
 #include <array>
 #include <utility>
@@ -73,8 +73,8 @@ bool HardWords::hAllLearned(qint32 sentId, int sentKind, const QString& wordIds,
 
 QString HardWords::hHardWordMean(qint32 sentId, int sentKind, const QString& wordIds, EntryKind kind) const {
     const QString wrapped = WrapIds(wordIds);
-    const QString context =
-        u"SentID:"_s + Number(sentId) + u",WordIDs:"_s + wrapped + u",Kind:"_s + Number(StoredNumber(kind)) + u","_s;
+    const QString context = u"SentID:"_s + Number(sentId) + u",WordIDs:"_s + wrapped + u",Kind:"_s +
+                            Number(StoredNumber(kind)) + u","_s;
     return guarded(u"7105 ", context, QString(), [&] {
         const QSqlDatabase db = m_words.connection();
         QList<std::pair<qint32, EntryKind>> kept;
@@ -84,8 +84,8 @@ QString HardWords::hHardWordMean(qint32 sentId, int sentKind, const QString& wor
                                           u" = ? AND Nandu >= ? ORDER BY DCSX ASC, rowid LIMIT ?"_s,
                                       {sentId, kHardNandu, kGlossedWords});
              !rows.eof(); rows.next()) {
-            const std::pair<qint32, EntryKind> link{rows[0].toInt(),
-                                                     EntryKindFromStored(rows[1].toInt()).value_or(EntryKind::Word)};
+            const std::pair<qint32, EntryKind> link{
+                rows[0].toInt(), EntryKindFromStored(rows[1].toInt()).value_or(EntryKind::Word)};
             const bool ownSense = link.second == kind && wrapped.contains(u',' + Number(link.first) + u',');
             if (link.first > 0 && !ownSense && !kept.contains(link))
                 kept.append(link);

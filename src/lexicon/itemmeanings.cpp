@@ -4,8 +4,8 @@
 #include "jiaomi.h"
 #include "lookups_p.h"
 #include "sql.h"
-#include "worddb.h"
 #include "vocabulary.h"
+#include "worddb.h"
 
 #include <algorithm>
 #include <utility>
@@ -13,10 +13,7 @@
 using namespace Qt::StringLiterals;
 using namespace lookups;
 
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 ItemMeanings::ItemMeanings(const WordDb& words, QSqlDatabase records)
     : m_words(words)
@@ -63,7 +60,8 @@ QString ItemMeanings::GetBookCnMean(qint32 itemId, const QString& wordIds, Entry
     });
 }
 
-QString ItemMeanings::hMoreMean(const QString& bookName, qint32 itemId, qint32 indexId, EntryKind kind) const {
+QString ItemMeanings::hMoreMean(const QString& bookName, qint32 itemId, qint32 indexId,
+                                EntryKind kind) const {
     RequireBook(m_words, bookName);
     QList<std::pair<QString, qint32>> items; // (sense IDs, item ID)
     for (Records rows = QueryRows(m_records,

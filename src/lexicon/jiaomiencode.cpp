@@ -1,11 +1,11 @@
 // The encoders: the inverse of each field decoder, for the authoring tool. Each one finds a stored
 // text with the inverse primitives and keeps it only when the decoder reads it back as intended.
 
-#include "vocabulary.h"
 #include "jiaomiencode.h"
 
 #include "failure.h"
 #include "jiaomi_p.h"
+#include "vocabulary.h"
 
 #include <QStringList>
 

@@ -5,8 +5,8 @@
 
 #include "failure.h"
 #include "texthelpers.h"
-#include "worddb.h"
 #include "vocabulary.h"
+#include "worddb.h"
 
 #include <QList>
 #include <QString>

@@ -7,9 +7,9 @@
 #include "lookups_p.h"
 #include "randomint.h"
 #include "sql.h"
+#include "vocabulary.h"
 #include "worddb.h"
 #include "wordschema.h"
-#include "vocabulary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -114,11 +114,12 @@ void SentenceLookup::GetSentInfo(qint32 sentId, int sentKind, QString& enSent, Q
     });
 }
 
-void SentenceLookup::GetRandomSentID(qint32 itemId, const QString& bookName, EntryKind kind, const QString& wordIds,
-                                     int times, float grips, int bookId, LearningItem learnItem, qint32& sentId,
-                                     int& sentKind, qint32& wordId) const {
-    const QString context =
-        u"WordIDs:"_s + wordIds + u",Kind:"_s + Number(StoredNumber(kind)) + u"Grips:"_s + Number(grips) + u","_s;
+void SentenceLookup::GetRandomSentID(qint32 itemId, const QString& bookName, EntryKind kind,
+                                     const QString& wordIds, int times, float grips, int bookId,
+                                     LearningItem learnItem, qint32& sentId, int& sentKind,
+                                     qint32& wordId) const {
+    const QString context = u"WordIDs:"_s + wordIds + u",Kind:"_s + Number(StoredNumber(kind)) + u"Grips:"_s +
+                            Number(grips) + u","_s;
     guarded(u"7071 ", context, [&] {
         if (bookId == 0 && grips < kNotebookSentenceScore) {
             Records row =
@@ -168,7 +169,8 @@ void SentenceLookup::GetRandomSentID(qint32 itemId, const QString& bookName, Ent
     });
 }
 
-void SentenceLookup::GetFirstSent(const QString& wordIds, EntryKind kind, QString& enSent, QString& cnSent) const {
+void SentenceLookup::GetFirstSent(const QString& wordIds, EntryKind kind, QString& enSent,
+                                  QString& cnSent) const {
     const QSqlDatabase db = m_words.connection();
     for (const qint32 id : SplitIds(wordIds)) {
         Records row = QueryRows(
@@ -203,8 +205,8 @@ void SentenceLookup::GetPlace(EntryKind kind, qint32 wordId, qint32 sentId, int 
                               QList<int>& places) const {
     places = {};
     guarded(u"7096 ",
-            u"WordKind:"_s + Number(StoredNumber(kind)) + u",WordID:"_s + Number(wordId) + u",SentID:"_s + Number(sentId) +
-                u","_s,
+            u"WordKind:"_s + Number(StoredNumber(kind)) + u",WordID:"_s + Number(wordId) + u",SentID:"_s +
+                Number(sentId) + u","_s,
             [&] {
                 for (Records rows = QueryRows(m_words.connection(),
                                               u"SELECT DCSX FROM "_s + LinkTable(sentKind) + u" WHERE "_s +

@@ -37,9 +37,9 @@ public:
     // example further every second review; an example whose first linked word is a hard word the
     // user has not learned makes the choice fall back to a random earlier one. Nothing is written
     // when the item has no example; 0 in `sentId` then means none (7071).
-    void GetRandomSentID(qint32 itemId, const QString& bookName, EntryKind kind, const QString& wordIds, int times,
-                         float grips, int bookId, LearningItem learnItem, qint32& sentId, int& sentKind,
-                         qint32& wordId) const;
+    void GetRandomSentID(qint32 itemId, const QString& bookName, EntryKind kind, const QString& wordIds,
+                         int times, float grips, int bookId, LearningItem learnItem, qint32& sentId,
+                         int& sentKind, qint32& wordId) const;
 
     // The easiest example sentence of the first of the senses `wordIds` that has one. Throws.
     void GetFirstSent(const QString& wordIds, EntryKind kind, QString& enSent, QString& cnSent) const;

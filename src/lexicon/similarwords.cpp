@@ -32,8 +32,8 @@ QString LikeLiteral(const QString& text) {
 
 } // namespace
 
-void GetLeisiword(const QSqlDatabase& wordDb, qint32 senseId, qint32 sentId, const QString& word, EntryKind kind,
-                  QStringList& choices) {
+void GetLeisiword(const QSqlDatabase& wordDb, qint32 senseId, qint32 sentId, const QString& word,
+                  EntryKind kind, QStringList& choices) {
     choices.clear();
     const QString context = u"WordID:"_s + QString::number(senseId) + u",SentID:"_s +
                             QString::number(sentId) + u",Word:"_s + word + u",Kind:"_s + u","_s;

@@ -16,8 +16,8 @@
 // words drawn at random, from the list chosen for that sense and example or else from a group of
 // mutually similar words that holds the word. Empty for an empty word or a word in no group.
 // `choices` receives a new list; on a failure (reported, 7175) it keeps what was added before.
-void GetLeisiword(const QSqlDatabase& wordDb, qint32 senseId, qint32 sentId, const QString& word, EntryKind kind,
-                  QStringList& choices);
+void GetLeisiword(const QSqlDatabase& wordDb, qint32 senseId, qint32 sentId, const QString& word,
+                  EntryKind kind, QStringList& choices);
 
 // The other spelling of a word that has two (colour / color), or an empty text. A word of two
 // characters or fewer, or with an apostrophe or a blank, has none and is not looked up. Empty on

@@ -207,11 +207,12 @@ qint32 WordDb::hIndexID(const QString& word, std::optional<EntryKind> given) con
     if (trimmed.isEmpty())
         return 0;
     const EntryKind kind = given.value_or(trimmed.contains(u' ') ? EntryKind::Phrase : EntryKind::Word);
-    return guarded(u"7070 ", u"Word:"_s + trimmed + u",Kind:"_s + QString::number(StoredNumber(kind)) + u","_s, 0, [&] {
-        const QString sql = kind == EntryKind::Word ? u"SELECT ID FROM WordPhone WHERE Word = ?"_s
-                                      : u"SELECT ID FROM PhraseIndex WHERE Word = ?"_s;
-        return QueryValue(connection(), sql, {trimmed}, 0).toInt();
-    });
+    return guarded(
+        u"7070 ", u"Word:"_s + trimmed + u",Kind:"_s + QString::number(StoredNumber(kind)) + u","_s, 0, [&] {
+            const QString sql = kind == EntryKind::Word ? u"SELECT ID FROM WordPhone WHERE Word = ?"_s
+                                                        : u"SELECT ID FROM PhraseIndex WHERE Word = ?"_s;
+            return QueryValue(connection(), sql, {trimmed}, 0).toInt();
+        });
 }
 
 bool WordDb::hIsActiveWord(const QString& word) const {
@@ -219,17 +220,19 @@ bool WordDb::hIsActiveWord(const QString& word) const {
 }
 
 void WordDb::WordUseCnt(const QString& senseIds, EntryKind kind, qint16& useCount, qint16& difficulty) const {
-    guarded(u"7047 ", u"WordIDs:"_s + senseIds + u",Kind:"_s + QString::number(StoredNumber(kind)) + u","_s, [&] {
-        const QString sql = u"SELECT Cnt, Nandu FROM "_s + lookups::SensesTable(kind) + u" WHERE ID = ?"_s;
-        for (const QString& piece : senseIds.split(u',')) {
-            Records row = QueryRows(connection(), sql, {piece.trimmed().toInt()});
-            if (row.eof())
-                continue;
-            useCount = addShort(useCount, row[0].toLongLong());
-            if (difficulty == 0)
-                difficulty = static_cast<qint16>(row[1].toInt());
-        }
-    });
+    guarded(u"7047 ", u"WordIDs:"_s + senseIds + u",Kind:"_s + QString::number(StoredNumber(kind)) + u","_s,
+            [&] {
+                const QString sql =
+                    u"SELECT Cnt, Nandu FROM "_s + lookups::SensesTable(kind) + u" WHERE ID = ?"_s;
+                for (const QString& piece : senseIds.split(u',')) {
+                    Records row = QueryRows(connection(), sql, {piece.trimmed().toInt()});
+                    if (row.eof())
+                        continue;
+                    useCount = addShort(useCount, row[0].toLongLong());
+                    if (difficulty == 0)
+                        difficulty = static_cast<qint16>(row[1].toInt());
+                }
+            });
 }
 
 float WordDb::hWordSuxidu(qint32 indexId, EntryKind kind) const {
@@ -246,7 +249,8 @@ float WordDb::hWordSuxidu(qint32 indexId, EntryKind kind) const {
             if (stored.isEmpty())
                 stored = rows[1].toString();
         }
-        const QString word = ids.isEmpty() ? QString() : DecodeEntryWord(ids.front(), qint16(StoredNumber(kind)), stored);
+        const QString word =
+            ids.isEmpty() ? QString() : DecodeEntryWord(ids.front(), qint16(StoredNumber(kind)), stored);
         qint16 sum = 0;
         for (qint32 id : ids) {
             sum = addShort(

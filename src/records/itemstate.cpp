@@ -35,8 +35,8 @@ QString Flag(bool value) {
 void SetSuxidu(RecDB& rec, int bookID, const QString& bookName, qint32 titleID, qint32 itemID, qint32 indexID,
                EntryKind kind, float suxidu, LearningItem learnItem) {
     const QString context = u":BookID:"_s + QString::number(bookID) + u",ItemID:"_s +
-                            QString::number(itemID) + u",Kind:"_s + QString::number(StoredNumber(kind)) + u",Suxidu:"_s +
-                            NumberText(suxidu);
+                            QString::number(itemID) + u",Kind:"_s + QString::number(StoredNumber(kind)) +
+                            u",Suxidu:"_s + NumberText(suxidu);
     guarded(u"6025 ", context, [&] {
         const QSqlDatabase db = rec.records();
         const double s = StoredDecimal(suxidu, kFamiliarityDecimals);
@@ -53,7 +53,8 @@ void SetSuxidu(RecDB& rec, int bookID, const QString& bookName, qint32 titleID, 
                         u"UPDATE "_s + CheckedBookTable(rec, bookName) +
                             u" SET Suxi = ? WHERE ItemID = ? AND ZL = ?"_s,
                         {s, itemID, StoredNumber(kind)});
-            Execute(db, u"UPDATE MeanRec SET Suxi = ? WHERE ItemID = ? AND ZL = ?"_s, {s, itemID, StoredNumber(kind)});
+            Execute(db, u"UPDATE MeanRec SET Suxi = ? WHERE ItemID = ? AND ZL = ?"_s,
+                    {s, itemID, StoredNumber(kind)});
         }
         transaction.commit();
     });
@@ -62,7 +63,8 @@ void SetSuxidu(RecDB& rec, int bookID, const QString& bookName, qint32 titleID, 
 void SetDelWord(RecDB& rec, int bookID, const QString& bookName, qint32 itemID, qint32 wordID, qint32 indexID,
                 EntryKind wordKind, bool delState, LearningItem learnItem) {
     const QString context = u"BookID:"_s + QString::number(bookID) + u",ItemID:"_s + QString::number(itemID) +
-                            u",WordKind:"_s + QString::number(StoredNumber(wordKind)) + u",Del:"_s + Flag(delState);
+                            u",WordKind:"_s + QString::number(StoredNumber(wordKind)) + u",Del:"_s +
+                            Flag(delState);
     guarded(u"6120 ", context, [&] {
         const QSqlDatabase db = rec.records();
         const int f = delState ? 1 : 0;
@@ -85,18 +87,20 @@ void SetDelWord(RecDB& rec, int bookID, const QString& bookName, qint32 itemID, 
             }
         }
         if (learnItem == LearningItem::Spelling || learnItem == kAllItems)
-            Execute(db, u"UPDATE WordRec SET Sc = ? WHERE PXBH = ? AND ZL = ?"_s, {f, indexID, StoredNumber(wordKind)});
+            Execute(db, u"UPDATE WordRec SET Sc = ? WHERE PXBH = ? AND ZL = ?"_s,
+                    {f, indexID, StoredNumber(wordKind)});
         if (learnItem == LearningItem::Dictation || learnItem == kAllItems)
-            Execute(db, u"UPDATE DictRec SET Sc = ? WHERE PXBH = ? AND ZL = ?"_s, {f, indexID, StoredNumber(wordKind)});
+            Execute(db, u"UPDATE DictRec SET Sc = ? WHERE PXBH = ? AND ZL = ?"_s,
+                    {f, indexID, StoredNumber(wordKind)});
         transaction.commit();
     });
 }
 
-void SetDelWord1(RecDB& rec, int bookID, const QString& bookName, LearningItem learnKind, EntryKind wordKind, qint32 itemID,
-                 const QString& wordIDs, qint32 indexID) {
+void SetDelWord1(RecDB& rec, int bookID, const QString& bookName, LearningItem learnKind, EntryKind wordKind,
+                 qint32 itemID, const QString& wordIDs, qint32 indexID) {
     const QString context = u"BookID:"_s + QString::number(bookID) + u",LearnKind:"_s +
-                            QString::number(StoredNumber(learnKind)) + u",ItemId: "_s + QString::number(itemID) +
-                            u",WordID: '"_s + wordIDs + u"'"_s;
+                            QString::number(StoredNumber(learnKind)) + u",ItemId: "_s +
+                            QString::number(itemID) + u",WordID: '"_s + wordIDs + u"'"_s;
     guarded(u"6115 ", context, [&] {
         const QSqlDatabase db = rec.records();
         QString bookTable;
@@ -134,7 +138,9 @@ void SetDelWord1(RecDB& rec, int bookID, const QString& bookName, LearningItem l
 void SetDelWord2(RecDB& rec, LearningItem learnKind, EntryKind kind, qint32 wordID, qint32 itemID, int bookID,
                  const QString& bookName, qint32 indexID) {
     guarded(u"6117 ",
-            u"LearnKind:"_s + QString::number(StoredNumber(learnKind)) + u",IndexID: "_s + QString::number(indexID), [&] {
+            u"LearnKind:"_s + QString::number(StoredNumber(learnKind)) + u",IndexID: "_s +
+                QString::number(indexID),
+            [&] {
                 const QSqlDatabase db = rec.records();
                 Transaction transaction(db);
                 if (learnKind == LearningItem::Spelling || learnKind == LearningItem::Dictation) {
@@ -147,7 +153,8 @@ void SetDelWord2(RecDB& rec, LearningItem learnKind, EntryKind kind, qint32 word
                             u"UPDATE "_s + CheckedBookTable(rec, bookName) +
                                 u" SET Sc = 1 WHERE ItemID = ? AND ZL = ?"_s,
                             {itemID, StoredNumber(kind)});
-                    Execute(db, u"UPDATE MeanRec SET Sc = 1 WHERE ItemID = ? AND ZL = ?"_s, {itemID, StoredNumber(kind)});
+                    Execute(db, u"UPDATE MeanRec SET Sc = 1 WHERE ItemID = ? AND ZL = ?"_s,
+                            {itemID, StoredNumber(kind)});
                 } else {
                     Execute(db, u"UPDATE "_s + Notebook() + u" SET Sc = 1 WHERE WordID = ? AND Kind = ?"_s,
                             {wordID, StoredNumber(kind)});

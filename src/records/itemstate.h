@@ -24,8 +24,8 @@ void SetDelWord(RecDB& rec, int bookID, const QString& bookName, qint32 itemID, 
 
 // Retires an entry whose content turned out to be missing or invalid: its item is marked deleted,
 // and a book entry leaves the user's book copy and the word database's book table for good.
-void SetDelWord1(RecDB& rec, int bookID, const QString& bookName, LearningItem learnKind, EntryKind wordKind, qint32 itemID,
-                 const QString& wordIDs, qint32 indexID);
+void SetDelWord1(RecDB& rec, int bookID, const QString& bookName, LearningItem learnKind, EntryKind wordKind,
+                 qint32 itemID, const QString& wordIDs, qint32 indexID);
 
 // Deletes the current item during a review.
 void SetDelWord2(RecDB& rec, LearningItem learnKind, EntryKind kind, qint32 wordID, qint32 itemID, int bookID,

@@ -11,8 +11,8 @@ class User;
 
 // What the learning screens need of the word database and the user's records for their questions:
 // composing groups, filling questions, saving results and item changes, and the lexicon's notes.
-// The user's profile, options and figures are the session's (Session). Each operation reports its own failures as the layer below does; the
-// lexicon notes throw theirs to the caller.
+// The user's profile, options and figures are the session's (Session). Each operation reports its own
+// failures as the layer below does; the lexicon notes throw theirs to the caller.
 class LearningData {
 public:
     virtual ~LearningData() = default;

@@ -5,7 +5,6 @@
 #include "guarded.h"
 #include "itemmeanings.h"
 #include "itemstate.h"
-#include "vocabulary.h"
 #include "questionbuilder.h"
 #include "recdb.h"
 #include "resultsave.h"
@@ -17,10 +16,10 @@
 #include "statistics.h"
 #include "user.h"
 #include "userprofile.h"
+#include "vocabulary.h"
 #include "worddb.h"
 
 using namespace Qt::StringLiterals;
-
 
 RecordsLearningData::RecordsLearningData(std::function<WordDb*()> words, std::function<RecDB*()> records)
     : m_words(std::move(words))
@@ -73,8 +72,8 @@ void RecordsLearningData::SetAskMeanSent(Ask& ask, LearningWay learnWay, Learnin
     QuestionBuilder(words(), records()).SetAskMeanSent(ask, learnWay, learnItem);
 }
 
-void RecordsLearningData::SaveResult(const QString& userName, LearningItem learnItem, LearningWay learnWay, Ask& ask,
-                                     const User& user) {
+void RecordsLearningData::SaveResult(const QString& userName, LearningItem learnItem, LearningWay learnWay,
+                                     Ask& ask, const User& user) {
     ModelFigures figures;
     figures.Jiyili = user.Jiyili;
     if (learnItem != LearningItem::Meaning) {
@@ -100,11 +99,13 @@ void RecordsLearningData::SetSuxidu(const Ask& ask, float value, LearningItem le
                 learnItem);
 }
 
-void RecordsLearningData::GetFirstSent(const QString& wordIds, EntryKind kind, QString& enSent, QString& cnSent) {
+void RecordsLearningData::GetFirstSent(const QString& wordIds, EntryKind kind, QString& enSent,
+                                       QString& cnSent) {
     SentenceLookup(words(), records().records()).GetFirstSent(wordIds, kind, enSent, cnSent);
 }
 
-QString RecordsLearningData::hMoreMean(const QString& bookName, qint32 itemId, qint32 indexId, EntryKind kind) {
+QString RecordsLearningData::hMoreMean(const QString& bookName, qint32 itemId, qint32 indexId,
+                                       EntryKind kind) {
     return ItemMeanings(words(), records().records()).hMoreMean(bookName, itemId, indexId, kind);
 }
 

@@ -20,8 +20,8 @@ public:
     RecordsLearningData(std::function<WordDb*()> words, std::function<RecDB*()> records);
     ~RecordsLearningData() override;
 
-    void ChooseOld(Job& job, const QString& selectRange, const QString& bookName, int bookId, LearningItem learnItem,
-                   LearningWay learnWay) override;
+    void ChooseOld(Job& job, const QString& selectRange, const QString& bookName, int bookId,
+                   LearningItem learnItem, LearningWay learnWay) override;
     void ChooseOld2(Job& job, const KeyedList<Job::AskPtr>& asks1, const QString& bookName, int bookId,
                     LearningItem learnItem) override;
     void SetAskMeanSent(Ask& ask, LearningWay learnWay, LearningItem learnItem) override;

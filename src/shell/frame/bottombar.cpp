@@ -1,12 +1,12 @@
 #include "bottombar.h"
 
 #include "fonts.h"
-#include "vocabulary.h"
 #include "guarded.h"
 #include "pagebutton.h"
 #include "picturestore.h"
 #include "screentext.h"
 #include "shellcolours.h"
+#include "vocabulary.h"
 
 #include <array>
 #include <QLabel>

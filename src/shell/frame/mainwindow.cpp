@@ -9,7 +9,6 @@
 #include "guarded.h"
 #include "hintline.h"
 #include "hintpanel.h"
-#include "vocabulary.h"
 #include "operationhints.h"
 #include "pagebutton.h"
 #include "pagebuttons.h"
@@ -17,8 +16,8 @@
 #include "reporter.h"
 #include "runstate.h"
 #include "screen.h"
-#include "screentext.h"
 #include "screenpanel.h"
+#include "screentext.h"
 #include "session.h"
 #include "shellcolours.h"
 #include "statusline.h"
@@ -26,6 +25,7 @@
 #include "timing.h"
 #include "topbar.h"
 #include "useroptions.h"
+#include "vocabulary.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -40,7 +40,6 @@ public:
     MainWindow(QString programFolder, Session& session, RunState& run, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-
     // The display checks of the window load; on a display that cannot show the window they show
     // their message and throw ProgramEnd.
     void checkDisplay() const;

@@ -3,7 +3,8 @@
 #include "picturestore.h"
 #include "vocabulary.h"
 
-ScreenPanel::ScreenPanel(ScreenState formState, QString backgroundName, PictureStore& pictures, QWidget* parent)
+ScreenPanel::ScreenPanel(ScreenState formState, QString backgroundName, PictureStore& pictures,
+                         QWidget* parent)
     : PaintSurface(parent)
     , m_formState(formState)
     , m_backgroundName(std::move(backgroundName))

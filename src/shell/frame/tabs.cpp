@@ -1,4 +1,5 @@
 #include "tabs.h"
+
 #include "vocabulary.h"
 
 std::optional<ScreenState> HitTab(int x, int y) {

@@ -16,7 +16,8 @@ struct RunState;
 // the set; the window owns the screens' panels.
 class ScreenSet {
 public:
-    ScreenSet(ScreenHost& host, RunState& run, Session& session, LearningData& learningData, Speaker& speaker);
+    ScreenSet(ScreenHost& host, RunState& run, Session& session, LearningData& learningData,
+              Speaker& speaker);
 
     LearnTab learn;
     PlainTab exams;

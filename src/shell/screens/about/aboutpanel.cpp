@@ -2,8 +2,8 @@
 
 #include "failure.h"
 #include "fonts.h"
-#include "vocabulary.h"
 #include "shellcolours.h"
+#include "vocabulary.h"
 
 #include <QDir>
 #include <QFile>

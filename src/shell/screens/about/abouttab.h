@@ -1,10 +1,9 @@
 #pragma once
 
 #include "aboutcontroller.h"
+#include "aboutpanel.h"
 
 #include <QPointer>
-
-#include "aboutpanel.h"
 class ScreenHost;
 
 // The about tab: its panel and controller, registered with the window.

@@ -2,11 +2,11 @@
 
 #include "aboutpanel.h"
 #include "fonts.h"
-#include "vocabulary.h"
 #include "guarded.h"
 #include "helptitle.h"
 #include "picturestore.h"
 #include "shellcolours.h"
+#include "vocabulary.h"
 
 #include <QDir>
 #include <QTextCursor>

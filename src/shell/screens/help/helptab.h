@@ -1,10 +1,9 @@
 #pragma once
 
 #include "helpcontroller.h"
+#include "helppanel.h"
 
 #include <QPointer>
-
-#include "helppanel.h"
 class ScreenHost;
 
 // The help tab: its panel and controller, registered with the window.

@@ -3,26 +3,25 @@
 #include "answercheck.h"
 #include "answerstate.h"
 #include "clock.h"
-#include "vocabulary.h"
+#include "frameview.h"
 #include "groupdriver.h"
 #include "guarded.h"
 #include "hintrules.h"
-#include "vocabulary.h"
 #include "learningdata.h"
-#include "frameview.h"
-#include "learningservices.h"
-#include "learningwindow.h"
-#include "runstate.h"
-#include "session.h"
 #include "learningrules.h"
+#include "learningservices.h"
 #include "learningview.h"
+#include "learningwindow.h"
 #include "mainstate.h"
 #include "reporter.h"
+#include "runstate.h"
 #include "scoring.h"
+#include "session.h"
 #include "speaker.h"
 #include "timing.h"
 #include "user.h"
 #include "useroptions.h"
+#include "vocabulary.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -64,7 +63,8 @@ bool isAsciiDigit(QChar c) {
 
 } // namespace
 
-AnswerInput::AnswerInput(LearningServices& services, LearningView& view, AnswerState& answer, GroupDriver& driver)
+AnswerInput::AnswerInput(LearningServices& services, LearningView& view, AnswerState& answer,
+                         GroupDriver& driver)
     : m_run(services.run)
     , m_session(services.session)
     , m_data(services.data)
@@ -115,7 +115,8 @@ void AnswerInput::keyPress(Key key, const QString& text) {
 
         // Typing again after a right answer: the answer moves into the typed list and the key
         // starts the next repetition in the emptied box.
-        if (!m_answer.JudgedText.isEmpty() && m_view.markShown() && ask->IsRight == AnswerVerdict::Right && !backspace) {
+        if (!m_answer.JudgedText.isEmpty() && m_view.markShown() && ask->IsRight == AnswerVerdict::Right &&
+            !backspace) {
             const QString box = m_view.answerText();
             const int enterAdjs = OptionNumber(m_session.options().GetOptValue(u"EnterAdjs"_s));
             if (!blank && m_answer.JudgedText != ask->Word &&
@@ -265,8 +266,9 @@ void AnswerInput::keyRelease(Key key) {
 
         const LearningItem item = learnItem();
         const QString typed = m_view.answerText();
-        if ((item == LearningItem::Spelling || item == LearningItem::Dictation) && typed.size() >= ask->Word.size() &&
-            ask->Kind == EntryKind::Word && typed != ask->Word && typed.size() > kLongWrongTyping && ask->IsRight != AnswerVerdict::Right)
+        if ((item == LearningItem::Spelling || item == LearningItem::Dictation) &&
+            typed.size() >= ask->Word.size() && ask->Kind == EntryKind::Word && typed != ask->Word &&
+            typed.size() > kLongWrongTyping && ask->IsRight != AnswerVerdict::Right)
             m_frame.ShowHint(HintKinds::EraseAlls, u"提示：输入错误时，可按逗号键“,”一次性删除所有字符。"_s);
 
         switch (key) {
@@ -356,7 +358,7 @@ void AnswerInput::enter() {
                 m_view.ShowAnswerWord(*ask, item);
                 CompareTyped();
                 m_frame.ShowHint(HintKinds::MultTimes,
-                                u"提示：对照上面的提示输入单词，可以将生疏的单词输入多遍。"_s);
+                                 u"提示：对照上面的提示输入单词，可以将生疏的单词输入多遍。"_s);
                 m_frame.ShowUseHint(u"操作提示：对照提示输入单词，可以将生疏的单词输入多遍。"_s);
             }
         }
@@ -649,7 +651,7 @@ void AnswerInput::ShowTypedJudgement() {
         if (ask->Times > 0 && ask->RecID > kSpeedHintRecId && ask->InGrip < 0.0f &&
             !m_answer.lastKeyBlank() && ask->IsRight == AnswerVerdict::Right)
             m_frame.ShowHint(HintKinds::SpeedInputs,
-                            u"提示：若非常熟悉，可以按空格键代替输入（以提高效率）！"_s);
+                             u"提示：若非常熟悉，可以按空格键代替输入（以提高效率）！"_s);
     });
 }
 
@@ -658,7 +660,8 @@ bool AnswerInput::ShowMark() {
         const Job::AskPtr ask = m_run.currentAsk;
         if (!ask)
             return false;
-        return m_view.ShowMark(MarkPictureName(learnItem(), ask->IsRight == AnswerVerdict::Right, ask->Mistaken, ask->InGrip));
+        return m_view.ShowMark(
+            MarkPictureName(learnItem(), ask->IsRight == AnswerVerdict::Right, ask->Mistaken, ask->InGrip));
     });
 }
 
@@ -703,7 +706,8 @@ void AnswerInput::DeleteItem(const QString& meaningText) {
     m_data.SetDelWord2(*ask, item);
     ask->Del = true;
     m_frame.refreshStatusLine();
-    m_driver.deletedText() = item == LearningItem::Meaning ? ask->Word + meaningText + ask->CnMean : ask->Word;
+    m_driver.deletedText() =
+        item == LearningItem::Meaning ? ask->Word + meaningText + ask->CnMean : ask->Word;
     if (!job->Lists.isEmpty())
         job->Lists.removeAt(1);
     m_driver.NextAsk();

@@ -2,32 +2,30 @@
 
 #include "answerstate.h"
 #include "clock.h"
-#include "vocabulary.h"
+#include "frameview.h"
 #include "guarded.h"
 #include "hintrules.h"
-#include "vocabulary.h"
 #include "learningdata.h"
-#include "frameview.h"
-#include "learningservices.h"
-#include "learningwindow.h"
-#include "runstate.h"
-#include "session.h"
 #include "learningrules.h"
+#include "learningservices.h"
 #include "learningview.h"
+#include "learningwindow.h"
 #include "mainstate.h"
 #include "reporter.h"
 #include "rounding.h"
+#include "runstate.h"
 #include "scoring.h"
+#include "session.h"
 #include "speaker.h"
 #include "timing.h"
 #include "user.h"
 #include "useroptions.h"
+#include "vocabulary.h"
 #include "voicedownload.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
 
 constexpr float kComposingPause = 0.5f;
 constexpr float kEmptyRangePause = 1.0f;
@@ -70,8 +68,7 @@ GroupDriver::GroupDriver(LearningServices& services, LearningView& view, AnswerS
     , m_wait(&WaitSeconds) {}
 
 bool GroupDriver::stillRunning(int generation) const {
-    return generation == m_generation && !m_run.exited &&
-           m_run.state.FormState == ScreenState::Learn;
+    return generation == m_generation && !m_run.exited && m_run.state.FormState == ScreenState::Learn;
 }
 
 void GroupDriver::abandon() {
@@ -288,7 +285,7 @@ void GroupDriver::ShowAsk() {
         m_view.DrawScale(ScaleValue(*ask));
         if (ask->RecID > kPhraseHintRecId && state.LearnItem != LearningItem::Meaning)
             m_frame.ShowHint(HintKinds::InputPhrases,
-                            u"词组快速输入法：输入一个单词的首字母后按空格键输入另一个单词。"_s);
+                             u"词组快速输入法：输入一个单词的首字母后按空格键输入另一个单词。"_s);
 
         ask->PrevKeyTime = 0;
         ++user.LearnCnt;
@@ -365,8 +362,8 @@ void GroupDriver::NextAsk() {
                 m_session.options().SetOptValue(u"ReviewErrors"_s, QString::number(reviewErrors + 1));
                 resetScreen();
                 m_window.showHintAt(state.LearnWay == LearningWay::Meaning ? HintPlace::ReviewNoticeMeaning
-                                                                     : HintPlace::ReviewNotice,
-                                  u"提示：即将复习答题错误或超时的单词，请准备！（本信息只提示一次）"_s);
+                                                                           : HintPlace::ReviewNotice,
+                                    u"提示：即将复习答题错误或超时的单词，请准备！（本信息只提示一次）"_s);
                 wait(kReviewNoticePause);
                 if (!stillRunning(generation) || m_run.job.get() != job)
                     return;
@@ -525,7 +522,8 @@ void GroupDriver::NextItemPass() {
 
 void GroupDriver::ShowGroupSummary() {
     m_session.options().SetOptValue(u"ResultHint"_s, u"1"_s);
-    const LearningItem firstItem = sequenceItem(0) != LearningItem::None ? sequenceItem(0) : m_run.state.LearnItem;
+    const LearningItem firstItem =
+        sequenceItem(0) != LearningItem::None ? sequenceItem(0) : m_run.state.LearnItem;
     QList<float> grips;
     for (const GripAsk& entry : std::as_const(m_gripAsks))
         grips.append(PassGrip(entry, firstItem));

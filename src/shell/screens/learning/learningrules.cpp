@@ -2,8 +2,8 @@
 
 #include "ask.h"
 #include "job.h"
-#include "vocabulary.h"
 #include "texthelpers.h"
+#include "vocabulary.h"
 #include "voicedownload.h"
 
 #include <algorithm>
@@ -28,7 +28,6 @@ constexpr int kScaleFirstZoneEnd = 88;
 constexpr int kScaleZoneStart = 96; // digit 1; digit d starts 20·(d − 1) further right
 constexpr int kScaleZoneStep = 20;
 constexpr int kScaleZoneWidth = 11;
-
 
 // The headings of the more-info box that stand out, and the note that follows the meanings.
 constexpr std::array<QStringView, 4> kMoreInfoHeadings{u"记忆技巧", u"典型例句", u"其它词义", u"错误选择"};

@@ -1,23 +1,22 @@
 #include "learningscreen.h"
 
 #include "answerbox.h"
-#include "vocabulary.h"
-#include "learningdata.h"
 #include "learningcolours.h"
+#include "learningdata.h"
 #include "learningrules.h"
+#include "progressmarks.h"
+#include "questionscreen.h"
 #include "runstate.h"
 #include "screenhost.h"
 #include "session.h"
-#include "progressmarks.h"
-#include "questionscreen.h"
+#include "vocabulary.h"
 #include "voicedownload.h"
-
-#include <QTextEdit>
 
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QTextEdit>
 
 using namespace Qt::StringLiterals;
 

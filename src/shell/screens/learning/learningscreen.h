@@ -33,7 +33,9 @@ public:
     ~LearningScreen() override;
 
     // The start page after a group, with its message (empty: the one the figures call for).
-    void setReturnToStartPage(std::function<void(const QString&)> show) { m_returnToStartPage = std::move(show); }
+    void setReturnToStartPage(std::function<void(const QString&)> show) {
+        m_returnToStartPage = std::move(show);
+    }
 
     QuestionScreen* questionScreen() const;
     ProgressMarks* progressMarks() const;

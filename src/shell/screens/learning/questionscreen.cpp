@@ -1,19 +1,18 @@
 #include "questionscreen.h"
 
-#include "frameview.h"
-#include "learningcolours.h"
-
 #include "answerbox.h"
 #include "ask.h"
 #include "choiceoption.h"
 #include "familiarityscale.h"
 #include "fonts.h"
+#include "frameview.h"
 #include "guarded.h"
-#include "vocabulary.h"
+#include "learningcolours.h"
 #include "picturestore.h"
 #include "reviewbutton.h"
 #include "screentext.h"
 #include "shellcolours.h"
+#include "vocabulary.h"
 
 #include <algorithm>
 #include <QCursor>

@@ -1,17 +1,15 @@
 #include "learnpanel.h"
 
-#include "picturebutton.h"
-
-#include "optionlist.h"
-
 #include "bookchoice.h"
 #include "fonts.h"
-#include "vocabulary.h"
+#include "optionlist.h"
 #include "pagebutton.h"
+#include "picturebutton.h"
 #include "picturestore.h"
 #include "screentext.h"
 #include "shellcolours.h"
 #include "startpage.h"
+#include "vocabulary.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -17,7 +17,8 @@ LearnTab::LearnTab(ScreenHost& host, RunState& run, Session& session, LearningDa
     connect(m_panel, &LearnPanel::bookArrowClicked, this, [&page] { page.showBookList(); });
     connect(m_panel, &LearnPanel::rangeArrowClicked, this, [&page] { page.showRangeList(); });
     connect(m_panel, &LearnPanel::returnClicked, this, [&page] { page.returnToStartPage(false); });
-    connect(m_panel->startPage(), &StartPage::wayClicked, this, [&page](int button) { page.clickLearnWay(button); });
+    connect(m_panel->startPage(), &StartPage::wayClicked, this,
+            [&page](int button) { page.clickLearnWay(button); });
     connect(m_panel->bookChoice(), &BookChoice::bookClicked, this,
             [&page](int number) { page.clickBookButton(number); });
     connect(m_panel->optionList(), &OptionList::chosen, this,

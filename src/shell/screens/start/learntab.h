@@ -1,13 +1,12 @@
 #pragma once
 
 #include "learningscreen.h"
+#include "learnpanel.h"
 #include "startpagecontroller.h"
 
 #include <memory>
 #include <QObject>
 #include <QPointer>
-
-#include "learnpanel.h"
 class LearningData;
 class ScreenHost;
 class Session;

@@ -32,11 +32,14 @@ std::optional<LearnWayChoice> LearnWayOfButton(int button, const QString& learnW
     case kPreviewButton:
         return LearnWayChoice{LearningWay::Preview, LearningItem::None, QString(), false};
     case kMeaningButton:
-        return LearnWayChoice{LearningWay::Meaning, LearningItem::Meaning, QString::number(StoredNumber(LearningItem::Meaning)), false};
+        return LearnWayChoice{LearningWay::Meaning, LearningItem::Meaning,
+                              QString::number(StoredNumber(LearningItem::Meaning)), false};
     case kSpellingButton:
-        return LearnWayChoice{LearningWay::Spelling, LearningItem::Spelling, QString::number(StoredNumber(LearningItem::Spelling)), false};
+        return LearnWayChoice{LearningWay::Spelling, LearningItem::Spelling,
+                              QString::number(StoredNumber(LearningItem::Spelling)), false};
     case kDictationButton:
-        return LearnWayChoice{LearningWay::Dictation, LearningItem::Dictation, QString::number(StoredNumber(LearningItem::Dictation)), false};
+        return LearnWayChoice{LearningWay::Dictation, LearningItem::Dictation,
+                              QString::number(StoredNumber(LearningItem::Dictation)), false};
     default:
         return std::nullopt;
     }

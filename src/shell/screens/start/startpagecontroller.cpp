@@ -36,8 +36,8 @@ constexpr float kPressedLook = 0.1f;
 
 } // namespace
 
-StartPageController::StartPageController(RunState& run, Session& session, FrameView& frame, StartPageView& view,
-                                         LearningPart& learning)
+StartPageController::StartPageController(RunState& run, Session& session, FrameView& frame,
+                                         StartPageView& view, LearningPart& learning)
     : m_run(run)
     , m_session(session)
     , m_frame(frame)
