@@ -122,7 +122,7 @@ public:
         BuildWordDatabase(source, QDir(folder).filePath(u"Words7.dat"_s));
         qInfo("word database built in %lld ms", timer.elapsed());
         words = std::make_unique<WordDb>(folder);
-        words->ConnWrodDB();
+        words->ConnWordDB();
         rec = std::make_unique<RecDB>(folder, words->connection());
         rec->CreateUserMDB(u"User1"_s, u"123456"_s);
         rec->AddSiftWord(kBook);

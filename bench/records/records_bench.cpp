@@ -4,7 +4,6 @@
 #include "clock.h"
 #include "datetext.h"
 #include "intervalmodel.h"
-#include "vocabulary.h"
 #include "loginpassword.h"
 #include "recdb.h"
 #include "resultsave.h"
@@ -12,6 +11,7 @@
 #include "selectionindexes.h"
 #include "sql.h"
 #include "statistics.h"
+#include "vocabulary.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -133,7 +133,7 @@ Ask Finished(qint32 recId) {
     ask.BookID = kBookID;
     ask.BookName = kBook;
     ask.ItemID = (recId - 1) % kBookEntries + 1;
-    ask.Kind = 1;
+    ask.Kind = EntryKind::Word;
     ask.WordID = ask.ItemID;
     ask.SentID = 12;
     ask.SentKind = 1;

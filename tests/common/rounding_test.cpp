@@ -22,7 +22,7 @@ TEST(Rounding, RoundTenthRoundsTheValueItselfAndSendsExactTiesToEven) {
         {-1.26f, -1.3f, "negative: sign times rounded magnitude"},
         {-0.25f, -0.2f, "negative tie to even"},
         {0.35f, 0.3f, "binary 0.3499999… is below the tie"},
-        {0.45f, 0.5f, "binary 0.4500000179… is above the tie"},
+        {0.45f, 0.4f, "binary 0.4499999881… is below the tie"},
         {0.05f, 0.1f, "binary 0.0500000007… is not below 0.05"},
         {0.049f, 0.0f, "below 0.05"},
         {0.06f, 0.1f, "just above the tie"},

@@ -38,7 +38,7 @@ TEST(Clock, SecondsSinceMidnightFollowTheInstalledClockAcrossMidnight) {
     {
         TestClock clock(QDateTime(QDate(2024, 3, 9), QTime(23, 59, 59, 900)));
         const float start = SecondsSinceMidnight();
-        EXPECT_DOUBLE_EQ(start, 86399.9);
+        EXPECT_FLOAT_EQ(start, 86399.9f);
         clock.advance(300ms);
         EXPECT_EQ(clock.now().date(), QDate(2024, 3, 10));
         EXPECT_FLOAT_EQ(SecondsSinceMidnight(), 0.2f);

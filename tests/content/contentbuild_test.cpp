@@ -24,10 +24,10 @@ class BuiltContent {
 public:
     explicit BuiltContent(const ContentSources& sources) {
         QString logText;
-        QTextStream log(&logText);
-        model = BuildContent(sources, log);
-        log.flush();
-        this->log = logText;
+        QTextStream logStream(&logText);
+        model = BuildContent(sources, logStream);
+        logStream.flush();
+        log = logText;
         const QString source = m_dir.filePath(u"source"_s);
         WriteSourceFolder(model, source, QStringLiteral(YH_CONTENT_HINTS));
         WriteSentenceCredits(model, m_dir.filePath(u"credits.tsv"_s));

@@ -17,7 +17,7 @@ QString OtherSpelling(const QString& word) {
     return table.value(word);
 }
 
-Ask Entry(const QString& word, int kind = 1) {
+Ask Entry(const QString& word, EntryKind kind = EntryKind::Word) {
     Ask ask;
     ask.Word = word;
     ask.Kind = kind;
@@ -80,7 +80,7 @@ TEST(hIsRightPhrase, PhraseRepetitionsPlaceholdersAndOtherSpellings) {
     };
     for (const JudgeCase& c : cases) {
         SCOPED_TRACE(c.why);
-        EXPECT_EQ(hIsRightPhrase(Entry(c.word, 2), c.key, OtherSpelling), c.right);
+        EXPECT_EQ(hIsRightPhrase(Entry(c.word, EntryKind::Phrase), c.key, OtherSpelling), c.right);
     }
 }
 
@@ -107,11 +107,11 @@ TEST(hPhrase, FirstLettersExpandOnceTheirBlankIsTyped) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        EXPECT_EQ(hPhrase(Entry(u"take care of"_s, 2), c.key), c.expansion);
+        EXPECT_EQ(hPhrase(Entry(u"take care of"_s, EntryKind::Phrase), c.key), c.expansion);
     }
 
-    EXPECT_EQ(hPhrase(Entry(u"take"_s, 1), u"t "_s), QString()) << "only phrases are expanded";
-    EXPECT_EQ(hPhrase(Entry(u"as … as"_s, 2), u"a …… a "_s), u"as ... as "_s)
+    EXPECT_EQ(hPhrase(Entry(u"take"_s, EntryKind::Word), u"t "_s), QString()) << "only phrases are expanded";
+    EXPECT_EQ(hPhrase(Entry(u"as … as"_s, EntryKind::Phrase), u"a …… a "_s), u"as ... as "_s)
         << "a typed …… is the placeholder ..., the phrase's … a gap";
 }
 

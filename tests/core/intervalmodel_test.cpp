@@ -14,7 +14,7 @@ Ask Finished(float grip) {
     Ask ask;
     ask.RecID = 500;
     ask.Word = u"cat"_s;
-    ask.Kind = 1;
+    ask.Kind = EntryKind::Word;
     ask.Grip = grip;
     ask.NewSuxidu = -1;
     return ask;
@@ -87,8 +87,8 @@ TEST(ResultModel, FirstSpellingAnswerInNormalTime) {
 TEST(ResultModel, NewFamiliarityByScoreHistoryAndGap) {
     struct Case {
         const char* why;
-        int learnItem;
-        int learnWay;
+        LearningItem learnItem;
+        LearningWay learnWay;
         int times;
         int jgHours;
         float grip;
@@ -103,24 +103,24 @@ TEST(ResultModel, NewFamiliarityByScoreHistoryAndGap) {
          LearningWay::Spelling, 2, 72, 1.1f, 1.05f, 1.02f, 2, 0, 3.4f},
         {"fast, not recent (8 days): S + 1 + 0.1, last score normal: + 0.1 + 0.2", LearningItem::Spelling,
          LearningWay::Spelling, 2, 192, 1.1f, 1, 1, 2, 0, 3.4f},
-        {"normal after 3 days: 2 + (0.21 + 0.35), last fast and both fast: + 0.2 + 0.2", LearningItem::Spelling,
-         LearningWay::Spelling, 2, 72, 1, 1.2f, 1.1f, 2, 0, 2.96f},
-        {"normal, not recent: 2 + 0.7, last normal: + 0.1 + 0.1", LearningItem::Spelling, LearningWay::Spelling, 2,
-         240, 1, 1, 1, 2, 0, 2.9f},
-        {"slightly slow after 2 days: 2 + (0.1 + 0.25)", LearningItem::Spelling, LearningWay::Spelling, 2, 48, 0.9f,
-         1, 1, 2, 0, 2.35f},
-        {"slightly slow meaning not by self-assessment: no gain", LearningItem::Meaning, LearningWay::Spelling, 2, 48,
-         0.9f, 1, 1, 2, 0, 2},
-        {"weak with errors, reviewed before: − 0.3", LearningItem::Spelling, LearningWay::Spelling, 2, 48, 0.8f, 1, 1,
-         2, 1, 1.7f},
-        {"weak with errors, first answer: halved", LearningItem::Spelling, LearningWay::Spelling, 0, 0, 0.8f, 0, 0, 2,
-         1, 1},
-        {"poor without errors, reviewed before: − 0.2", LearningItem::Spelling, LearningWay::Spelling, 2, 48, 0.5f, 1,
-         1, 2, 0, 1.8f},
-        {"poor without errors, first answer: × 0.7", LearningItem::Spelling, LearningWay::Spelling, 0, 0, 0.5f, 0, 0,
-         2, 0, 1.4f},
-        {"middling without errors: unchanged", LearningItem::Spelling, LearningWay::Spelling, 2, 48, 0.7f, 1, 1, 2, 0,
-         2},
+        {"normal after 3 days: 2 + (0.21 + 0.35), last fast and both fast: + 0.2 + 0.2",
+         LearningItem::Spelling, LearningWay::Spelling, 2, 72, 1, 1.2f, 1.1f, 2, 0, 2.96f},
+        {"normal, not recent: 2 + 0.7, last normal: + 0.1 + 0.1", LearningItem::Spelling,
+         LearningWay::Spelling, 2, 240, 1, 1, 1, 2, 0, 2.9f},
+        {"slightly slow after 2 days: 2 + (0.1 + 0.25)", LearningItem::Spelling, LearningWay::Spelling, 2, 48,
+         0.9f, 1, 1, 2, 0, 2.35f},
+        {"slightly slow meaning not by self-assessment: no gain", LearningItem::Meaning,
+         LearningWay::Spelling, 2, 48, 0.9f, 1, 1, 2, 0, 2},
+        {"weak with errors, reviewed before: − 0.3", LearningItem::Spelling, LearningWay::Spelling, 2, 48,
+         0.8f, 1, 1, 2, 1, 1.7f},
+        {"weak with errors, first answer: halved", LearningItem::Spelling, LearningWay::Spelling, 0, 0, 0.8f,
+         0, 0, 2, 1, 1},
+        {"poor without errors, reviewed before: − 0.2", LearningItem::Spelling, LearningWay::Spelling, 2, 48,
+         0.5f, 1, 1, 2, 0, 1.8f},
+        {"poor without errors, first answer: × 0.7", LearningItem::Spelling, LearningWay::Spelling, 0, 0,
+         0.5f, 0, 0, 2, 0, 1.4f},
+        {"middling without errors: unchanged", LearningItem::Spelling, LearningWay::Spelling, 2, 48, 0.7f, 1,
+         1, 2, 0, 2},
         {"never below 0", LearningItem::Spelling, LearningWay::Spelling, 2, 48, 0.5f, 1, 1, 0.1f, 1, 0},
         {"never above 6", LearningItem::Spelling, LearningWay::Spelling, 2, 48, 1.2f, 1.2f, 1.2f, 5.8f, 0, 6},
     };
@@ -160,7 +160,8 @@ TEST(ResultModel, ScoreIsRoundedAndASameDayRepeatCountsAsNormal) {
         ask.Times = c.times;
         ask.JgHours = c.jgHours;
         ask.Grips = 2;
-        const ResultOutcome out = DecideResult(ask, LearningItem::Spelling, LearningWay::Spelling, Figures(), kNow);
+        const ResultOutcome out =
+            DecideResult(ask, LearningItem::Spelling, LearningWay::Spelling, Figures(), kNow);
         EXPECT_FLOAT_EQ(out.Ljf, c.ljf);
         EXPECT_NEAR(out.Jfs, 2 + c.ljf, 1e-5);
     }
@@ -207,12 +208,15 @@ TEST(ResultModel, AFamiliaritySetByHand) {
     lowered.LastSuxidu = 4;
     lowered.NewSuxidu = 2;
     lowered.JgHours = 3;
-    EXPECT_EQ(DecideResult(lowered, LearningItem::Spelling, LearningWay::Spelling, Figures(), kNow).Jg, 12 * 60);
+    EXPECT_EQ(DecideResult(lowered, LearningItem::Spelling, LearningWay::Spelling, Figures(), kNow).Jg,
+              12 * 60);
     lowered.JgHours = 8;
-    EXPECT_EQ(DecideResult(lowered, LearningItem::Spelling, LearningWay::Spelling, Figures(), kNow).Jg, 24 * 60);
+    EXPECT_EQ(DecideResult(lowered, LearningItem::Spelling, LearningWay::Spelling, Figures(), kNow).Jg,
+              24 * 60);
     lowered.JgHours = 48;
     lowered.PrevGrip = 0.8f;
-    EXPECT_EQ(DecideResult(lowered, LearningItem::Spelling, LearningWay::Spelling, Figures(), kNow).Jg, 24 * 60);
+    EXPECT_EQ(DecideResult(lowered, LearningItem::Spelling, LearningWay::Spelling, Figures(), kNow).Jg,
+              24 * 60);
 }
 
 TEST(ResultModel, SpeedFigureIsHalvedAndAtLeastThree) {
@@ -220,19 +224,21 @@ TEST(ResultModel, SpeedFigureIsHalvedAndAtLeastThree) {
         float averSk;
         float sk;
     };
-    const Case cases[] = {{7.5f, 3.75f}, {4, 3}, {0, 3}, {-2, 3}, {9.99f, 5}};
+    // 9.99f / 2 is the float 4.99499988…, which rounds to 4.99 (the value itself is rounded).
+    const Case cases[] = {{7.5f, 3.75f}, {4, 3}, {0, 3}, {-2, 3}, {9.99f, 4.99f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.averSk);
         Ask ask = FirstAnswer(1);
         ask.AverSk = c.averSk;
-        EXPECT_FLOAT_EQ(DecideResult(ask, LearningItem::Spelling, LearningWay::Spelling, Figures(), kNow).Sk, c.sk);
+        EXPECT_FLOAT_EQ(DecideResult(ask, LearningItem::Spelling, LearningWay::Spelling, Figures(), kNow).Sk,
+                        c.sk);
     }
 }
 
 TEST(hInterval, MeaningCapsAfterWeakScores) {
     struct Case {
         const char* why;
-        int learnItem;
+        LearningItem learnItem;
         int times;
         float grips;
         float grip;
@@ -242,8 +248,8 @@ TEST(hInterval, MeaningCapsAfterWeakScores) {
     };
     const Case cases[] = {
         {"meaning scored 0.9 now: at most 12 minutes", LearningItem::Meaning, 3, 3, 0.9f, 1, 1, 12},
-        {"meaning scored 1 after a previous 0.8: at most 120 minutes", LearningItem::Meaning, 2, 2, 1, 0.8f, 1,
-         120},
+        {"meaning scored 1 after a previous 0.8: at most 120 minutes", LearningItem::Meaning, 2, 2, 1, 0.8f,
+         1, 120},
         {"the same as a spelling: no cap", LearningItem::Spelling, 2, 2, 1, 0.8f, 1, 106 * 60},
         {"meaning after 1 and 0.8 before that: at most 1200 minutes", LearningItem::Meaning, 3, 3, 1, 1, 0.8f,
          1200},
@@ -300,7 +306,7 @@ TEST(hInterval, CeilingsLimitsAndMemoryCapacity) {
 TEST(hFullPass, PassingNeedsThreeAnswersAndAGoodScoreSum) {
     struct Case {
         const char* why;
-        int learnItem;
+        LearningItem learnItem;
         int times;
         float grips;
         float oldSuxi;
@@ -314,22 +320,24 @@ TEST(hFullPass, PassingNeedsThreeAnswersAndAGoodScoreSum) {
         {"meaning, average 1.15 over 3 is not enough", LearningItem::Meaning, 3, 3.45f, 2, 10, true, false},
         {"meaning, average 1.15 over 4", LearningItem::Meaning, 4, 4.6f, 2, 10, true, true},
         {"meaning, average 1.01 over 8", LearningItem::Meaning, 8, 8.08f, 2, 10, true, true},
-        {"familiar meaning (above 4): sum 18 passes at a low average", LearningItem::Meaning, 30, 18, 4.5f, 10,
-         true, true},
-        {"familiar meaning: sum 17.9 at a low average does not", LearningItem::Meaning, 30, 17.9f, 4.5f, 10, true,
-         false},
+        {"familiar meaning (above 4): sum 18 passes at a low average", LearningItem::Meaning, 30, 18, 4.5f,
+         10, true, true},
+        {"familiar meaning: sum 17.9 at a low average does not", LearningItem::Meaning, 30, 17.9f, 4.5f, 10,
+         true, false},
         {"familiar meaning: average 1 and sum 8", LearningItem::Meaning, 8, 8, 4.5f, 10, true, true},
-        {"spelling outside the active vocabulary: sum 2.5 after three", LearningItem::Spelling, 3, 2.5f, 0, 10,
-         false, true},
+        {"spelling outside the active vocabulary: sum 2.5 after three", LearningItem::Spelling, 3, 2.5f, 0,
+         10, false, true},
         {"spelling outside the active vocabulary: sum 2.49", LearningItem::Spelling, 3, 2.49f, 0, 10, false,
          false},
         {"the same in the active vocabulary", LearningItem::Spelling, 3, 2.5f, 0, 10, true, false},
         {"spelling of a word with 366 senses", LearningItem::Dictation, 3, 2.5f, 0, 366, true, true},
-        {"spelling of a word with 667 senses: sum above 1", LearningItem::Spelling, 3, 1.1f, 0, 667, true, true},
+        {"spelling of a word with 667 senses: sum above 1", LearningItem::Spelling, 3, 1.1f, 0, 667, true,
+         true},
         {"few senses (6) and sum 6", LearningItem::Spelling, 10, 6, 0, 6, true, true},
         {"spelling, average 1.06 over 5", LearningItem::Spelling, 5, 5.3f, 3, 10, true, true},
         {"familiar spelling (above 3): sum 11", LearningItem::Spelling, 20, 11, 3.5f, 10, true, true},
-        {"familiar spelling: average 0.9 and sum 10.8", LearningItem::Spelling, 12, 10.8f, 3.5f, 10, true, true},
+        {"familiar spelling: average 0.9 and sum 10.8", LearningItem::Spelling, 12, 10.8f, 3.5f, 10, true,
+         true},
         {"familiar spelling: average 0.9 and sum 9", LearningItem::Spelling, 10, 9, 3.5f, 10, true, false},
     };
     for (const Case& c : cases) {

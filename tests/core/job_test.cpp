@@ -1,6 +1,6 @@
 #include "job.h"
-#include "vocabulary.h"
 #include "recordingreporter.h"
+#include "vocabulary.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ TEST(Job, GetAskResetsTheAttemptButKeepsWhatAccumulatesOverTheGroup) {
     RecordingReporter reporter;
     Job job = groupOf({7});
     job.Arrange();
-    Job::AskPtr ask = job.GetAsk(0, 2);
+    Job::AskPtr ask = job.GetAsk(0, ScreenState::Learn);
     ASSERT_TRUE(ask);
     ask->Errors = 2;
     ask->Jindus = 0.5f;
@@ -52,8 +52,8 @@ TEST(Job, GetAskResetsTheAttemptButKeepsWhatAccumulatesOverTheGroup) {
     ask->KeyCnt = 9;
     ask->Mistaken = true;
     ask->NewSuxidu = 0.0f;
-    job.GetAsk(0, 2);
-    ask = job.GetAsk(0, 2);
+    job.GetAsk(0, ScreenState::Learn);
+    ask = job.GetAsk(0, ScreenState::Learn);
     EXPECT_EQ(ask->KeyCnts, 3);
     EXPECT_EQ(ask->Errors, 2);
     EXPECT_FLOAT_EQ(ask->Jindus, 0.5f);
@@ -63,7 +63,7 @@ TEST(Job, GetAskResetsTheAttemptButKeepsWhatAccumulatesOverTheGroup) {
     EXPECT_FLOAT_EQ(ask->NewSuxidu, -1.0f) << "a hand-set 0 means not set";
 
     ask->NewSuxidu = 3.0f;
-    EXPECT_FLOAT_EQ(job.GetAsk(0, 2)->NewSuxidu, 3.0f);
+    EXPECT_FLOAT_EQ(job.GetAsk(0, ScreenState::Learn)->NewSuxidu, 3.0f);
     EXPECT_TRUE(reporter.messages.isEmpty());
 }
 
@@ -72,9 +72,9 @@ TEST(Job, GetAskReturnsNoneWhenTheHeadWasRemovedOrTheQueueIsEmpty) {
     Job job = groupOf({1, 2});
     job.Arrange();
     job.Asks.removeAt(1);
-    EXPECT_FALSE(job.GetAsk(0, 2));
+    EXPECT_FALSE(job.GetAsk(0, ScreenState::Learn));
     job.Lists.clear();
-    EXPECT_FALSE(job.GetAsk(0, 2));
+    EXPECT_FALSE(job.GetAsk(0, ScreenState::Learn));
     EXPECT_TRUE(reporter.messages.isEmpty());
 }
 
@@ -89,22 +89,30 @@ TEST(Job, InsertListPutsWeakItemsBackSooner) {
     struct Case {
         const char* why;
         float grips;
-        int learnWay;
-        int learnItem;
+        LearningWay learnWay;
+        LearningItem learnItem;
         int learnMeanCnt;
         int queueLength;
         int expectedPlace; // 1-based place of the re-queued item
     };
     const Case cases[] = {
-        {"meaning 1.5 with 2 queued: third place is the end", 1.5f, 3, 1, 500, 2, 3},
-        {"meaning 1.5 with 6 queued becomes element 3", 1.5f, 3, 1, 500, 6, 3},
-        {"meaning 1.51 goes before position 5", 1.51f, 3, 1, 500, 6, 5},
-        {"meaning above 3 goes before position 7", 3.2f, 3, 1, 500, 8, 7},
-        {"novice self-assessing meanings meets it at the end", 0.5f, LearningWay::Meaning, 1, 99, 6, 7},
-        {"100 learned meanings is no longer a novice", 0.5f, LearningWay::Meaning, 1, 100, 6, 3},
-        {"spelling 1 goes before position 2", 1.0f, 3, 2, 0, 6, 2},
-        {"spelling 3.01 with 6 queued becomes element 6", 3.01f, 3, 2, 0, 6, 6},
-        {"dictation 2 goes before position 4", 2.0f, 4, 3, 0, 6, 4},
+        {"meaning 1.5 with 2 queued: third place is the end", 1.5f, LearningWay::Spelling,
+         LearningItem::Meaning, 500, 2, 3},
+        {"meaning 1.5 with 6 queued becomes element 3", 1.5f, LearningWay::Spelling, LearningItem::Meaning,
+         500, 6, 3},
+        {"meaning 1.51 goes before position 5", 1.51f, LearningWay::Spelling, LearningItem::Meaning, 500, 6,
+         5},
+        {"meaning above 3 goes before position 7", 3.2f, LearningWay::Spelling, LearningItem::Meaning, 500, 8,
+         7},
+        {"novice self-assessing meanings meets it at the end", 0.5f, LearningWay::Meaning,
+         LearningItem::Meaning, 99, 6, 7},
+        {"100 learned meanings is no longer a novice", 0.5f, LearningWay::Meaning, LearningItem::Meaning, 100,
+         6, 3},
+        {"spelling 1 goes before position 2", 1.0f, LearningWay::Spelling, LearningItem::Spelling, 0, 6, 2},
+        {"spelling 3.01 with 6 queued becomes element 6", 3.01f, LearningWay::Spelling,
+         LearningItem::Spelling, 0, 6, 6},
+        {"dictation 2 goes before position 4", 2.0f, LearningWay::Dictation, LearningItem::Dictation, 0, 6,
+         4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -127,7 +135,7 @@ TEST(Job, DuplicateKeysFailAndAreReported) {
     job.Arrange();
     Ask again;
     again.RecID = 4;
-    job.InsertList(again, 3, 1, 500);
+    job.InsertList(again, LearningWay::Spelling, LearningItem::Meaning, 500);
     EXPECT_EQ(job.Lists.count(), 1);
     ASSERT_EQ(reporter.messages.size(), 1);
     EXPECT_TRUE(reporter.messages[0].text.contains(u"\n\n5035 "_s));

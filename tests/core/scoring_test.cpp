@@ -1,6 +1,6 @@
-#include "vocabulary.h"
 #include "recordingreporter.h"
 #include "scoring.h"
+#include "vocabulary.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +22,10 @@ AttemptContext Spelling() {
 }
 
 // A question as the answer input leaves it: shown at 100 s, first key at 101 s, done at 102 s.
-Ask Question(const QString& word, int learnItem = LearningItem::Spelling) {
+Ask Question(const QString& word, LearningItem learnItem = LearningItem::Spelling) {
     Ask ask;
     ask.Word = word;
-    ask.Kind = 1;
+    ask.Kind = EntryKind::Word;
     ask.Times = 1;
     ask.Sequence = 2;
     ask.KeyCnts = 1;
@@ -67,8 +67,8 @@ TEST(CalKeyTime, CatSpelledByAnOrdinaryLearnerGetsTheWorkedStandardAndMinimum) {
 TEST(CalKeyTime, ReactionAndAnsweringStandardsFollowItemWayAndLearner) {
     struct Case {
         const char* why;
-        int learnItem;
-        int learnWay;
+        LearningItem learnItem;
+        LearningWay learnWay;
         QString word;
         QString key;
         QString enterMean;
@@ -193,8 +193,8 @@ TEST(CalKeyTime, ReactionAndAnsweringStandardsFollowItemWayAndLearner) {
          2.475f,
          1.5102f},
         {"dictation with a meaning entered: typing time from the meaning", LearningItem::Dictation,
-         LearningWay::Dictation, u"cat"_s, u"cat 猫科动物"_s, u"猫科动物"_s, 1, 1, 0.85f, 500, 2.6f, 1.2f, 3.3f,
-         2.0136f},
+         LearningWay::Dictation, u"cat"_s, u"cat 猫科动物"_s, u"猫科动物"_s, 1, 1, 0.85f, 500, 2.6f, 1.2f,
+         3.3f, 2.0136f},
         {"meaning typed by initials: (1 + (c − w)/10) t",
          LearningItem::Meaning,
          LearningWay::Spelling,
@@ -233,8 +233,8 @@ TEST(CalKeyTime, ReactionAndAnsweringStandardsFollowItemWayAndLearner) {
         learner.Jiyilu = c.jiyilu;
         learner.LearnMeanCnt = c.learned;
         const AttemptContext context{c.learnItem, c.learnWay, 0, 0};
-        CalKeyTime(ask, c.key, c.learnItem == LearningItem::Meaning ? u"猫科动物"_s : QString(), c.enterMean, 0,
-                   context, learner);
+        CalKeyTime(ask, c.key, c.learnItem == LearningItem::Meaning ? u"猫科动物"_s : QString(), c.enterMean,
+                   0, context, learner);
         EXPECT_NEAR(ask.StdTime1, c.s1, 1e-4);
         EXPECT_NEAR(ask.MinTime1, c.m1, 1e-4);
         EXPECT_NEAR(ask.StdTime2, c.s2, 1e-4);
@@ -255,8 +255,8 @@ TEST(CalKeyTime, SelfAssessedMeaningAddsTheChoiceMovementAndMovesTheSpeedFigure)
 
     // A pointer far away counts as 800 px at most.
     Ask far = Question(u"cat"_s, LearningItem::Meaning);
-    CalKeyTime(far, u" "_s, u"猫科动物"_s, QString(), 1, {LearningItem::Meaning, LearningWay::Meaning, 10, 5000},
-               Practised());
+    CalKeyTime(far, u" "_s, u"猫科动物"_s, QString(), 1,
+               {LearningItem::Meaning, LearningWay::Meaning, 10, 5000}, Practised());
     EXPECT_NEAR(far.StdTime1, 6.8 + 1.6 + 0.6, 1e-5);
 }
 
@@ -282,8 +282,8 @@ TEST(CalKeyTime, MeasuredTimesAreCorrectedForFirstQuestionLookUpsRepetitionAndCo
     lookedUp.StartKey = 110;
     lookedUp.EndT = 111;
     lookedUp.FindTime = 9.5f;
-    CalKeyTime(lookedUp, u"cat"_s, QString(), QString(), 0, {LearningItem::Dictation, LearningWay::Dictation, 0, 0},
-               learner);
+    CalKeyTime(lookedUp, u"cat"_s, QString(), QString(), 0,
+               {LearningItem::Dictation, LearningWay::Dictation, 0, 0}, learner);
     EXPECT_NEAR(lookedUp.RealTime1, 1.25, 1e-5) << "9.68 − 9.5 is below the minimum 1.2: 1.2 + 0.05";
 
     // Typing the word three times triples the answering time before the limits apply.
@@ -313,46 +313,49 @@ TEST(CalKeyTime, MeasuredTimesAreCorrectedForFirstQuestionLookUpsRepetitionAndCo
 TEST(CalInGrip, PenaltyOfAnAttemptFromItsTimes) {
     struct Case {
         const char* why;
-        int learnItem;
+        LearningItem learnItem;
         float t1, s1, m1, t2, s2, m2;
         float grip;
         int keyCnts;
-        int kind;
+        EntryKind kind;
         int pressButton;
         float expected;
     };
     const Case cases[] = {
-        {"normal time: no penalty", LearningItem::Spelling, 2, 3, 1, 2, 2.5f, 1.5f, 1, 1, 1, 0, 0},
-        {"meaning slow start only: ((T1 − S1)/S1)²", LearningItem::Meaning, 5, 4, 2, 0, 0, 0, 1, 1, 1, 0,
-         0.0625f},
-        {"meaning slow start is capped at 0.29", LearningItem::Meaning, 10, 4, 2, 0, 0, 0, 1, 1, 1, 0, 0.29f},
-        {"spelling slow start only: at most 0.1", LearningItem::Spelling, 4, 2, 1, 1, 2.5f, 1.5f, 1, 1, 1, 0,
-         0.1f},
-        {"spelling slow start and answering: summed times", LearningItem::Spelling, 2.5f, 2, 1, 3, 2.5f, 1.5f, 1,
-         1, 1, 0, 0.0493827f},
-        {"spelling slow both is capped at 0.16", LearningItem::Spelling, 4, 2, 1, 6, 2.5f, 1.5f, 1, 1, 1, 0,
-         0.16f},
-        {"normal start, slow answering: ((T2 − S2)/S2)²", LearningItem::Spelling, 2, 3, 1, 3, 2.5f, 1.5f, 1, 1, 1,
-         0, 0.04f},
-        {"meaning normal start, slow answering: no penalty", LearningItem::Meaning, 3, 4, 2, 3, 1, 0.5f, 1, 1, 1,
-         0, 0},
-        {"normal start, fast typing at Grip 1: no bonus", LearningItem::Spelling, 2, 3, 1, 0.5f, 2.5f, 1.5f, 1, 2,
-         1, 0, 0},
+        {"normal time: no penalty", LearningItem::Spelling, 2, 3, 1, 2, 2.5f, 1.5f, 1, 1, EntryKind::Word, 0,
+         0},
+        {"meaning slow start only: ((T1 − S1)/S1)²", LearningItem::Meaning, 5, 4, 2, 0, 0, 0, 1, 1,
+         EntryKind::Word, 0, 0.0625f},
+        {"meaning slow start is capped at 0.29", LearningItem::Meaning, 10, 4, 2, 0, 0, 0, 1, 1,
+         EntryKind::Word, 0, 0.29f},
+        {"spelling slow start only: at most 0.1", LearningItem::Spelling, 4, 2, 1, 1, 2.5f, 1.5f, 1, 1,
+         EntryKind::Word, 0, 0.1f},
+        {"spelling slow start and answering: summed times", LearningItem::Spelling, 2.5f, 2, 1, 3, 2.5f, 1.5f,
+         1, 1, EntryKind::Word, 0, 0.0493827f},
+        {"spelling slow both is capped at 0.16", LearningItem::Spelling, 4, 2, 1, 6, 2.5f, 1.5f, 1, 1,
+         EntryKind::Word, 0, 0.16f},
+        {"normal start, slow answering: ((T2 − S2)/S2)²", LearningItem::Spelling, 2, 3, 1, 3, 2.5f, 1.5f, 1,
+         1, EntryKind::Word, 0, 0.04f},
+        {"meaning normal start, slow answering: no penalty", LearningItem::Meaning, 3, 4, 2, 3, 1, 0.5f, 1, 1,
+         EntryKind::Word, 0, 0},
+        {"normal start, fast typing at Grip 1: no bonus", LearningItem::Spelling, 2, 3, 1, 0.5f, 2.5f, 1.5f,
+         1, 2, EntryKind::Word, 0, 0},
         {"normal start, fast typing of a weak item (Grip 0.3): bonus", LearningItem::Spelling, 1, 3, 1, 1.2f,
-         2.5f, 1.5f, 0.3f, 3, 1, 0, -0.1072167f},
-        {"quick start, first showing, much too fast: bonus capped at 0.15", LearningItem::Spelling, 0.2f, 3, 1.2f,
-         0.3f, 2.5f, 1.5f, 1, 1, 1, 0, -0.15f},
-        {"quick start, first showing, a little fast: bonus", LearningItem::Spelling, 1, 3, 1.2f, 1.4f, 2.5f, 1.5f,
-         1, 1, 1, 0, -0.0506970f},
-        {"quick start but typing within the standard: no bonus", LearningItem::Spelling, 0.5f, 3, 1.2f, 2, 2.5f,
-         1.5f, 1, 1, 1, 0, 0},
-        {"quick start on a later showing at an ordinary score: no bonus", LearningItem::Spelling, 0.2f, 3, 1.2f,
-         0.3f, 2.5f, 1.5f, 0.8f, 2, 1, 0, 0},
-        {"dictation quick start: times weighted half and half", LearningItem::Dictation, 0.5f, 3, 1, 0.5f, 2.5f,
-         1.5f, 1, 1, 1, 0, -0.15f},
-        {"知道 with a slow reaction: cut to 0", LearningItem::Meaning, 6, 4, 2, 0, 0, 0, 1, 1, 1, 2, 0},
-        {"有印象 with a quick reaction: raised to 0.2", LearningItem::Meaning, 1, 4, 2, 0, 0, 0, 1, 1, 1, 3,
-         0.2f},
+         2.5f, 1.5f, 0.3f, 3, EntryKind::Word, 0, -0.1072167f},
+        {"quick start, first showing, much too fast: bonus capped at 0.15", LearningItem::Spelling, 0.2f, 3,
+         1.2f, 0.3f, 2.5f, 1.5f, 1, 1, EntryKind::Word, 0, -0.15f},
+        {"quick start, first showing, a little fast: bonus", LearningItem::Spelling, 1, 3, 1.2f, 1.4f, 2.5f,
+         1.5f, 1, 1, EntryKind::Word, 0, -0.0506970f},
+        {"quick start but typing within the standard: no bonus", LearningItem::Spelling, 0.5f, 3, 1.2f, 2,
+         2.5f, 1.5f, 1, 1, EntryKind::Word, 0, 0},
+        {"quick start on a later showing at an ordinary score: no bonus", LearningItem::Spelling, 0.2f, 3,
+         1.2f, 0.3f, 2.5f, 1.5f, 0.8f, 2, EntryKind::Word, 0, 0},
+        {"dictation quick start: times weighted half and half", LearningItem::Dictation, 0.5f, 3, 1, 0.5f,
+         2.5f, 1.5f, 1, 1, EntryKind::Word, 0, -0.15f},
+        {"知道 with a slow reaction: cut to 0", LearningItem::Meaning, 6, 4, 2, 0, 0, 0, 1, 1,
+         EntryKind::Word, 2, 0},
+        {"有印象 with a quick reaction: raised to 0.2", LearningItem::Meaning, 1, 4, 2, 0, 0, 0, 1, 1,
+         EntryKind::Word, 3, 0.2f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -369,7 +372,7 @@ TEST(CalInGrip, PenaltyOfAnAttemptFromItsTimes) {
 TEST(CalInGrip, WrongAnswersAndHandSetFamiliarity) {
     struct Case {
         const char* why;
-        int learnItem;
+        LearningItem learnItem;
         float grip;
         int keyCnts;
         float expected;
@@ -456,7 +459,7 @@ TEST(Scoring, AVagueMeaningEarnsEightTenthsOfProgressAndScore) {
 TEST(CalJindu, ProgressOfACompleteAttempt) {
     struct Case {
         const char* why;
-        int learnItem;
+        LearningItem learnItem;
         bool goNext;
         bool mistaken;
         float inGrip;
@@ -469,8 +472,8 @@ TEST(CalJindu, ProgressOfACompleteAttempt) {
         {"normal time: all", LearningItem::Spelling, true, false, 0, 0, 1},
         {"a bonus is no more than all", LearningItem::Spelling, true, false, -0.15f, 0, 1},
         {"slow: 1 − penalty", LearningItem::Spelling, true, false, 0.16f, 0, 0.84f},
-        {"meaning missed earlier, slow again: 0.9 × (1 − penalty)", LearningItem::Meaning, true, false, 0.1f, 1,
-         0.81f},
+        {"meaning missed earlier, slow again: 0.9 × (1 − penalty)", LearningItem::Meaning, true, false, 0.1f,
+         1, 0.81f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -490,7 +493,7 @@ TEST(CalJindu, ProgressOfACompleteAttempt) {
 TEST(AdjustGrip, TheScoreMovesByThePenaltyWithinItsLimits) {
     struct Case {
         const char* why;
-        int learnItem;
+        LearningItem learnItem;
         float grip;
         float inGrip;
         int keyCnts;
@@ -504,8 +507,8 @@ TEST(AdjustGrip, TheScoreMovesByThePenaltyWithinItsLimits) {
         {"spelling: bonus at first showing, at most 1.15", LearningItem::Spelling, 1, -0.15f, 1, 1.15f},
         {"spelling: capped at 1.28", LearningItem::Spelling, 1.2f, -0.15f, 1, 1.28f},
         {"spelling: weak item (0.5) earns a double bonus", LearningItem::Spelling, 0.5f, -0.1f, 3, 0.7f},
-        {"spelling: 0.55 is neither strong nor weak, a bonus leaves it", LearningItem::Spelling, 0.55f, -0.1f, 3,
-         0.55f},
+        {"spelling: 0.55 is neither strong nor weak, a bonus leaves it", LearningItem::Spelling, 0.55f, -0.1f,
+         3, 0.55f},
         {"dictation: 0.55 is weak, double bonus", LearningItem::Dictation, 0.55f, -0.1f, 3, 0.75f},
         {"third showing caps at 0.96 even after a bonus", LearningItem::Spelling, 1, -0.15f, 3, 0.96f},
     };
@@ -547,7 +550,7 @@ TEST(CalAskLearnTime, TimeOnScreenIsBetweenTwoSecondsAndOneMinuteAcrossMidnight)
     struct Case {
         const char* why;
         float startT;
-        double now;
+        float now;
         float expected;
     };
     const Case cases[] = {

@@ -1,9 +1,9 @@
 #include "bookintake.h"
 #include "groupcomposer.h"
-#include "vocabulary.h"
 #include "questionbuilder.h"
 #include "schedulingfixture.h"
 #include "sql.h"
+#include "vocabulary.h"
 
 #include <algorithm>
 
@@ -17,17 +17,17 @@ class GroupComposerTest : public SchedulingFixture {
 protected:
     GroupComposer composer() const { return GroupComposer(*words, *rec, kZhongkao, kZhongkaoId); }
 
-    Job compose(const QString& range, int learnItem) const {
+    Job compose(const QString& range, LearningItem learnItem) const {
         Job job;
         job.SetNewJob(u"User1"_s);
         job.Kind = learnItem;
-        composer().ChooseOld(job, range, kZhongkaoId, learnItem, learnItem + 1, 0);
+        composer().ChooseOld(job, range, kZhongkaoId, learnItem, WayAsking(learnItem), 0);
         return job;
     }
 
     void takeEntries(int count) const {
         qint32 itemId = 0;
-        int kind = 0;
+        EntryKind kind = EntryKind::Word;
         composer().GetNewWords(count, 0, itemId, kind);
     }
 
@@ -211,7 +211,7 @@ TEST_F(GroupComposerTest, FurtherMeaningsOfAHeadwordAreNeverOfferedForSpellingOr
     }
     EXPECT_EQ(column(u"SELECT Cf FROM MeanRec ORDER BY TitleID"_s), (QList<qint32>{0, 0, 0, 0, 0}));
     const struct {
-        int learnItem;
+        LearningItem learnItem;
         QString table;
     } cases[] = {{LearningItem::Spelling, u"WordRec"_s}, {LearningItem::Dictation, u"DictRec"_s}};
     for (const auto& c : cases) {
@@ -226,10 +226,10 @@ TEST_F(GroupComposerTest, FurtherMeaningsOfAHeadwordAreNeverOfferedForSpellingOr
 TEST_F(GroupComposerTest, IntakeWritesTheThreeRecordsAndMarksTheBookEntry) {
     clock.set(QDateTime(QDate(2024, 12, 11), QTime(15, 47)));
     qint32 itemId = 0;
-    int kind = 0;
+    EntryKind kind = EntryKind::Phrase; // the intake sets it
     composer().GetNewWords(2, 0, itemId, kind);
     EXPECT_EQ(itemId, 2); // apple, the last entry taken
-    EXPECT_EQ(kind, 1);
+    EXPECT_EQ(kind, EntryKind::Word);
     Records meaning = QueryRows(records(), u"SELECT * FROM MeanRec WHERE ItemID = 2"_s);
     ASSERT_FALSE(meaning.eof());
     EXPECT_EQ(meaning[u"Riqi1"_s].toLongLong(), 202412111500LL) << "the hour of intake";
@@ -242,7 +242,7 @@ TEST_F(GroupComposerTest, IntakeWritesTheThreeRecordsAndMarksTheBookEntry) {
     EXPECT_EQ(meaning[u"Sk"_s].toDouble(), 0.0);
     // apple: use count 60 (< 80), difficulty 1: no estimate.
     EXPECT_EQ(meaning[u"Suxi"_s].toDouble(), 0.0);
-    const float spelling = words->hWordSuxidu(2, 1);
+    const float spelling = words->hWordSuxidu(2, EntryKind::Word);
     EXPECT_NEAR(value(u"SELECT Suxi FROM WordRec WHERE ItemID = 2"_s).toDouble(), spelling, 0.0005);
     EXPECT_NEAR(value(u"SELECT Suxi FROM DictRec WHERE ItemID = 2"_s).toDouble(), std::min(spelling, 3.0f),
                 0.0005);
@@ -251,7 +251,7 @@ TEST_F(GroupComposerTest, IntakeWritesTheThreeRecordsAndMarksTheBookEntry) {
 
     // Taking an entry that already has a meaning record adds nothing.
     itemId = 2;
-    kind = 1;
+    kind = EntryKind::Word;
     composer().GetNewWords(1, -1, itemId, kind);
     EXPECT_EQ(value(u"SELECT count(*) FROM MeanRec"_s).toInt(), 2);
 
@@ -304,7 +304,7 @@ TEST_F(GroupComposerTest, AnEntryStartsLessFamiliarInAZhichengBook) {
         for (const QString& table : {u"MeanRec"_s, u"WordRec"_s, u"DictRec"_s})
             Execute(records(), u"DELETE FROM "_s + table);
         qint32 itemId = 0;
-        int kind = 0;
+        EntryKind kind = EntryKind::Word;
         GroupComposer(*words, *rec, c.book, id).GetNewWords(1, 0, itemId, kind);
         EXPECT_EQ(value(u"SELECT Suxi FROM MeanRec WHERE ItemID = 9"_s).toDouble(), c.expected);
         EXPECT_EQ(value(u"SELECT Suxi FROM "_s + QuoteIdentifier(c.book)).toDouble(), c.expected);
@@ -315,7 +315,7 @@ TEST_F(GroupComposerTest, AnEntryStartsLessFamiliarInAZhichengBook) {
 
 TEST_F(GroupComposerTest, IntakeOfABookThatIsNotInTheCatalogueIsReportedAndTakesNothing) {
     qint32 itemId = 0;
-    int kind = 0;
+    EntryKind kind = EntryKind::Word;
     GroupComposer(*words, *rec, u"x\" ; DROP TABLE MeanRec; --"_s, 9).GetNewWords(3, 0, itemId, kind);
     const QStringList reports = takeReports();
     ASSERT_EQ(reports.size(), 1);

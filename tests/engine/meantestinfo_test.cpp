@@ -14,15 +14,15 @@ namespace {
 // Answers for the sense 41 of "apple" and records what was asked.
 class FixedLookups final : public MeanTestLookups {
 public:
-    void GetTestWordInfo2(qint32 senseId, int kind, QString& wordClass, QString& word,
+    void GetTestWordInfo2(qint32 senseId, EntryKind kind, QString& wordClass, QString& word,
                           QString& cnMean) override {
-        asked << u"word %1 %2"_s.arg(senseId).arg(kind);
+        asked << u"word %1 %2"_s.arg(senseId).arg(StoredNumber(kind));
         wordClass = u"n."_s;
         word = u"apple"_s;
         cnMean = u"苹果"_s;
     }
-    void GetExamSentID(qint32 senseId, int kind, qint32& sentId, int& sentKind) override {
-        asked << u"sentence %1 %2"_s.arg(senseId).arg(kind);
+    void GetExamSentID(qint32 senseId, EntryKind kind, qint32& sentId, int& sentKind) override {
+        asked << u"sentence %1 %2"_s.arg(senseId).arg(StoredNumber(kind));
         sentId = 2;
         sentKind = 1;
     }
@@ -31,16 +31,16 @@ public:
         enSent = u"She gave me a red apple."_s;
         cnSent = u"她给了我一个红苹果。"_s;
     }
-    QList<int> GetPlace(int kind, qint32 senseId, qint32 sentId, int sentKind) override {
-        asked << u"place %1 %2 %3 %4"_s.arg(kind).arg(senseId).arg(sentId).arg(sentKind);
+    QList<int> GetPlace(EntryKind kind, qint32 senseId, qint32 sentId, int sentKind) override {
+        asked << u"place %1 %2 %3 %4"_s.arg(StoredNumber(kind)).arg(senseId).arg(sentId).arg(sentKind);
         return {5};
     }
-    QString hHardWordMean(qint32 sentId, int sentKind, const QString& senseIds, int kind) override {
-        asked << u"hard %1 %2 %3 %4"_s.arg(sentId).arg(sentKind).arg(senseIds).arg(kind);
+    QString hHardWordMean(qint32 sentId, int sentKind, const QString& senseIds, EntryKind kind) override {
+        asked << u"hard %1 %2 %3 %4"_s.arg(sentId).arg(sentKind).arg(senseIds).arg(StoredNumber(kind));
         return u"red: 红的"_s;
     }
-    QStringList GetLeisiword(qint32 senseId, qint32 sentId, const QString& word, int kind) override {
-        asked << u"similar %1 %2 %3 %4"_s.arg(senseId).arg(sentId).arg(word).arg(kind);
+    QStringList GetLeisiword(qint32 senseId, qint32 sentId, const QString& word, EntryKind kind) override {
+        asked << u"similar %1 %2 %3 %4"_s.arg(senseId).arg(sentId).arg(word).arg(StoredNumber(kind));
         if (failSimilar)
             throw Failure(u"没有相似词"_s);
         return {u"apple"_s, u"pear"_s, u"grape"_s};
@@ -56,7 +56,7 @@ TEST(GetMeanTestInfo, LoadsWordSentenceNotesAndChoicesOfTheSense) {
     FixedLookups lookups;
     Ask ask;
     ask.WordID = 41;
-    ask.Kind = 1;
+    ask.Kind = EntryKind::Word;
     GetMeanTestInfo(lookups, ask);
     EXPECT_EQ(lookups.asked,
               (QStringList{u"word 41 1"_s, u"sentence 41 1"_s, u"text 2 1"_s, u"place 1 41 2 1"_s,
@@ -79,7 +79,7 @@ TEST(GetMeanTestInfo, AFailureIsReportedAndLeavesTheQuestionAsItWas) {
     lookups.failSimilar = true;
     Ask ask;
     ask.WordID = 41;
-    ask.Kind = 1;
+    ask.Kind = EntryKind::Word;
     GetMeanTestInfo(lookups, ask);
     EXPECT_TRUE(ask.Word.isEmpty());
     EXPECT_TRUE(ask.jLeisiWord.isEmpty());
@@ -99,7 +99,7 @@ TEST_F(MeanTestOnFixture, AQuestionOfTheFixtureLexicon) {
     Ask ask;
     ask.WordID =
         QueryValue(wordConnection(), u"SELECT min(ID) FROM Words WHERE IndexID = ?"_s, {index}).toInt();
-    ask.Kind = 1;
+    ask.Kind = EntryKind::Word;
     WordDbMeanTestLookups lookups(*words, records());
     GetMeanTestInfo(lookups, ask);
     EXPECT_EQ(ask.Word, u"apple"_s);

@@ -1,7 +1,7 @@
-#include "vocabulary.h"
 #include "resultsave.h"
 #include "schedulingfixture.h"
 #include "sql.h"
+#include "vocabulary.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,7 +14,7 @@ using ModelFiguresTest = SchedulingFixture;
 TEST_F(ModelFiguresTest, SpellingAndDictationLookUpTheHeadwordsSensesAndActiveVocabulary) {
     struct Case {
         const char* word;
-        int learnKind;
+        LearningItem learnKind;
         qint32 senses;
         bool active;
     };
@@ -27,7 +27,7 @@ TEST_F(ModelFiguresTest, SpellingAndDictationLookUpTheHeadwordsSensesAndActiveVo
         SCOPED_TRACE(c.word);
         Ask ask;
         ask.Word = QString::fromUtf8(c.word);
-        ask.Kind = 1;
+        ask.Kind = EntryKind::Word;
         ask.IndexID =
             QueryValue(wordConnection(), u"SELECT ID FROM WordPhone WHERE Word = ?"_s, {ask.Word}).toInt();
         const ModelFigures figures = ModelFiguresFor(*words, 0.8f, c.learnKind, ask);

@@ -2,10 +2,10 @@
 #include "etymology.h"
 #include "groupcomposer.h"
 #include "jiaomi.h"
-#include "vocabulary.h"
 #include "questionbuilder.h"
 #include "schedulingfixture.h"
 #include "sql.h"
+#include "vocabulary.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +21,7 @@ protected:
 
     void takeEntries(int count) const {
         qint32 itemId = 0;
-        int kind = 0;
+        EntryKind kind = EntryKind::Word;
         GroupComposer(*words, *rec, kZhongkao, kZhongkaoId).GetNewWords(count, 0, itemId, kind);
     }
 
@@ -31,14 +31,14 @@ protected:
     }
 
     // A question of item `learnItem` on the record of book entry `titleId`, filled as a group does.
-    Ask composed(int titleId, int learnItem = LearningItem::Meaning) const {
+    Ask composed(int titleId, LearningItem learnItem = LearningItem::Meaning) const {
         const QString table = learnItem == LearningItem::Meaning    ? u"MeanRec"_s
                               : learnItem == LearningItem::Spelling ? u"WordRec"_s
-                                                                : u"DictRec"_s;
+                                                                    : u"DictRec"_s;
         Ask ask;
         ask.RecID = recordOfTitle(table, titleId);
         builder().SetOldAsk(ask, ask.RecID, learnItem);
-        builder().SetAskMeanSent(ask, learnItem + 1, learnItem);
+        builder().SetAskMeanSent(ask, WayAsking(learnItem), learnItem);
         return ask;
     }
 
@@ -50,7 +50,7 @@ protected:
         ask.IndexID = indexId;
         ask.ItemID = itemId;
         ask.WordIDs = wordIds;
-        ask.Kind = 1;
+        ask.Kind = EntryKind::Word;
         return ask;
     }
 };
@@ -113,7 +113,7 @@ TEST_F(QuestionBuilderTest, SetOldAskCopiesTheRecord) {
     EXPECT_EQ(ask.BookName, u"高考英语大纲词汇及常用词组"_s);
     EXPECT_EQ(ask.TitleID, 33);
     EXPECT_EQ(ask.IndexID, 5);
-    EXPECT_EQ(ask.Kind, 2);
+    EXPECT_EQ(ask.Kind, EntryKind::Phrase);
     EXPECT_EQ(ask.Times, 3);
     EXPECT_EQ(ask.LastJg, 120);
     EXPECT_EQ(ask.PrevJg, 60);
@@ -150,7 +150,7 @@ TEST_F(QuestionBuilderTest, SetOldAsk2FindsTheRecordOfTheEntryOrLeavesRecIDZero)
     notebook.BookID = 0;
     notebook.WordIDs = u"53"_s;
     notebook.IndexID = 34;
-    notebook.Kind = 1;
+    notebook.Kind = EntryKind::Word;
     notebook.RecID = 5;
     builder().SetOldAsk2(notebook, LearningItem::Spelling);
     EXPECT_EQ(notebook.RecID, 0);
@@ -273,7 +273,7 @@ TEST_F(QuestionBuilderTest, FillsANotebookEntryFromItsSenseAndItsSentence) {
     note.BookName = u"例句生词笔记本"_s;
     note.WordIDs = u"53"_s;
     note.IndexID = 34;
-    note.Kind = 1;
+    note.Kind = EntryKind::Word;
     builder().SetAskMeanSent(note, LearningWay::Meaning, LearningItem::Meaning);
     EXPECT_FALSE(note.Illegal);
     EXPECT_EQ(note.Word, u"beautiful"_s);
@@ -303,7 +303,7 @@ TEST_F(QuestionBuilderTest, AnEntryWithoutMeaningOrHeadwordIsFlaggedIllegal) {
     note.BookID = 0;
     note.WordIDs = u"53"_s;
     note.IndexID = 34;
-    note.Kind = 1;
+    note.Kind = EntryKind::Word;
     builder().SetAskMeanSent(note, LearningWay::Meaning, LearningItem::Meaning);
     EXPECT_TRUE(note.Illegal);
     EXPECT_EQ(note.SentID, 0);
@@ -327,7 +327,7 @@ TEST_F(QuestionBuilderTest, EveryEntryOfTheBookCanBeAskedInEveryLearningItem) {
     const int entries = value(u"SELECT count(*) FROM \"中考英语大纲词汇及常用词组\""_s).toInt();
     ASSERT_EQ(value(u"SELECT count(*) FROM MeanRec"_s).toInt(), entries);
     const struct {
-        int learnItem;
+        LearningItem learnItem;
         QString table;
     } items[] = {{LearningItem::Meaning, u"MeanRec"_s},
                  {LearningItem::Spelling, u"WordRec"_s},
@@ -337,7 +337,7 @@ TEST_F(QuestionBuilderTest, EveryEntryOfTheBookCanBeAskedInEveryLearningItem) {
             Ask ask;
             ask.RecID = recId;
             builder().SetOldAsk(ask, recId, item.learnItem);
-            builder().SetAskMeanSent(ask, item.learnItem + 1, item.learnItem);
+            builder().SetAskMeanSent(ask, WayAsking(item.learnItem), item.learnItem);
             SCOPED_TRACE(item.table.toStdString() + " " + ask.Word.toStdString());
             EXPECT_FALSE(ask.Illegal);
             EXPECT_FALSE(ask.Word.isEmpty());

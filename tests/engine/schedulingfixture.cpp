@@ -16,7 +16,7 @@ void SchedulingFixture::SetUp() {
         << "the fixture word database is built by the target fixture_worddb";
     QFile::setPermissions(wordFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     words = std::make_unique<WordDb>(folder);
-    words->ConnWrodDB();
+    words->ConnWordDB();
     rec = std::make_unique<RecDB>(folder, words->connection());
     ASSERT_TRUE(rec->CreateUserMDB(u"User1"_s, u"123456"_s));
     ASSERT_TRUE(rec->AddSiftWord(kZhongkao));
@@ -110,4 +110,17 @@ QStringList SchedulingFixture::takeReports() {
         texts.append(m.text);
     reporter.messages.clear();
     return texts;
+}
+
+LearningWay WayAsking(LearningItem item) {
+    switch (item) {
+    case LearningItem::Spelling:
+        return LearningWay::Spelling;
+    case LearningItem::Dictation:
+        return LearningWay::Dictation;
+    case LearningItem::Meaning:
+    case LearningItem::None:
+        break;
+    }
+    return LearningWay::Meaning;
 }

@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QVariantMap>
 
+// The learning way that asks `item`: meanings by self-assessment, spelling, dictation.
+LearningWay WayAsking(LearningItem item);
+
 // A program folder of its own per test: a copy of the fixture word database, the records database
 // of User1 with the user's copy of the 中考 book (book 1), a recording reporter and a clock
 // standing at 2024-12-11 15:07. TearDown fails the test on any report that the test did not take.

@@ -20,9 +20,9 @@ protected:
     HardWords hardWords() const { return HardWords(*words, records); }
 
     // Links sense `sense` (kind `kind`) into example sentence `sentId` at `place` with difficulty `nandu`.
-    void link(qint32 sentId, qint32 sense, int place, int nandu, int kind = 1) const {
+    void link(qint32 sentId, qint32 sense, int place, int nandu, EntryKind kind = EntryKind::Word) const {
         executeOnWords(u"INSERT INTO DCJZ (DCBH, ZL, JZBH, DCSX, Nandu) VALUES (?, ?, ?, ?, ?)"_s,
-                       {sense, kind, sentId, place, nandu});
+                       {sense, StoredNumber(kind), sentId, place, nandu});
     }
 };
 
@@ -48,12 +48,12 @@ TEST(StripWordClasses, RemovesTheWordClassOfEveryPiece) {
 }
 
 TEST_F(EntryLookupTest, HeadwordsAndPhoneticsAreDeciphered) {
-    EXPECT_EQ(lookup().hCikuWord(indexId(u"apple"_s), 1), u"apple"_s);
-    EXPECT_EQ(lookup().hCikuWord(indexId(u"set up"_s), 2), u"set up"_s);
-    EXPECT_EQ(lookup().hCikuWord(0, 1), u""_s);
-    EXPECT_EQ(lookup().hCikuWord(indexId(u"apple"_s), 2), u""_s) << "no phrase of that index";
-    EXPECT_EQ(lookup().hWord(senseId(u"look after"_s), 2), u"look after"_s);
-    EXPECT_EQ(lookup().hWord(99999, 1), u""_s);
+    EXPECT_EQ(lookup().hCikuWord(indexId(u"apple"_s), EntryKind::Word), u"apple"_s);
+    EXPECT_EQ(lookup().hCikuWord(indexId(u"set up"_s), EntryKind::Phrase), u"set up"_s);
+    EXPECT_EQ(lookup().hCikuWord(0, EntryKind::Word), u""_s);
+    EXPECT_EQ(lookup().hCikuWord(indexId(u"apple"_s), EntryKind::Phrase), u""_s) << "no phrase of that index";
+    EXPECT_EQ(lookup().hWord(senseId(u"look after"_s), EntryKind::Phrase), u"look after"_s);
+    EXPECT_EQ(lookup().hWord(99999, EntryKind::Word), u""_s);
 
     EXPECT_EQ(lookup().GetEnPhon(u"apple"_s), u"ˈæpl"_s);
     EXPECT_EQ(lookup().GetEnPhon(u"Apple"_s), u"ˈæpl"_s) << "headwords compare without regard to case";
@@ -67,24 +67,25 @@ TEST_F(EntryLookupTest, TestWordInfoReadsOneSense) {
     QString word = u"x"_s;
     QString meaning = u"x"_s;
     QString wordClass = u"x"_s;
-    lookup().GetTestWordInfo(senseId(u"colour"_s, 2), 1, word, meaning, wordClass);
+    lookup().GetTestWordInfo(senseId(u"colour"_s, 2), EntryKind::Word, word, meaning, wordClass);
     EXPECT_EQ(word, u"colour"_s);
     EXPECT_EQ(meaning, u"给…着色，涂色"_s);
     EXPECT_EQ(wordClass, u"v."_s);
-    lookup().GetTestWordInfo(99999, 1, word, meaning, wordClass);
+    lookup().GetTestWordInfo(99999, EntryKind::Word, word, meaning, wordClass);
     EXPECT_TRUE(word.isEmpty() && meaning.isEmpty() && wordClass.isEmpty());
 
     QString partPhone = u"kept"_s;
     wordClass = u"kept"_s;
-    lookup().GetTestWordInfo2(99999, 1, wordClass, word, meaning, partPhone);
+    lookup().GetTestWordInfo2(99999, EntryKind::Word, wordClass, word, meaning, partPhone);
     EXPECT_EQ(partPhone, u"kept"_s) << "without a row the outputs keep their values";
-    lookup().GetTestWordInfo2(senseId(u"beautiful"_s), 1, wordClass, word, meaning, partPhone);
+    lookup().GetTestWordInfo2(senseId(u"beautiful"_s), EntryKind::Word, wordClass, word, meaning, partPhone);
     EXPECT_EQ(partPhone, u"mld,hk"_s);
     EXPECT_EQ(word, u"beautiful"_s);
 
     const qint32 apple = senseId(u"apple"_s);
     SetSqlFaultCountdown(0);
-    EXPECT_THROW(lookup().GetTestWordInfo2(apple, 1, wordClass, word, meaning, partPhone), ProgramEnd);
+    EXPECT_THROW(lookup().GetTestWordInfo2(apple, EntryKind::Word, wordClass, word, meaning, partPhone),
+                 ProgramEnd);
     SetSqlFaultCountdown(-1);
     const QStringList reports = takeReports();
     ASSERT_EQ(reports.size(), 1);
@@ -146,41 +147,47 @@ TEST_F(EntryLookupTest, FullEntryLeavesOutSensesWithoutAnExampleSentence) {
 }
 
 TEST_F(EntryLookupTest, MeaningLineListsTheMostFrequentSensesFirst) {
-    EXPECT_EQ(lookup().hWordMean(u" look "_s, 1), u"v.看，瞧；v.看起来，显得；n.看，瞧"_s);
-    EXPECT_EQ(lookup().hWordMean(u"set up"_s, 2), u"v.建立，创立；v.安排，准备；n.组织，机构"_s);
-    EXPECT_EQ(lookup().hWordMean(u"zebra"_s, 1), u""_s);
+    EXPECT_EQ(lookup().hWordMean(u" look "_s, EntryKind::Word), u"v.看，瞧；v.看起来，显得；n.看，瞧"_s);
+    EXPECT_EQ(lookup().hWordMean(u"set up"_s, EntryKind::Phrase),
+              u"v.建立，创立；v.安排，准备；n.组织，机构"_s);
+    EXPECT_EQ(lookup().hWordMean(u"zebra"_s, EntryKind::Word), u""_s);
 }
 
 TEST_F(EntryLookupTest, BookMeaningOfAnItem) {
     const qint32 colour = indexId(u"colour"_s);
-    addMeaningRecord(u"4"_s, 1, colour, 4, 2.0);
-    addMeaningRecord(u"5"_s, 1, colour, 5, 0.5);
+    addMeaningRecord(u"4"_s, EntryKind::Word, colour, 4, 2.0);
+    addMeaningRecord(u"5"_s, EntryKind::Word, colour, 5, 0.5);
     const struct {
         const char* name;
         qint32 itemId;
         QString wordIds;
-        int kind;
+        EntryKind kind;
         qint32 indexId;
-        int learnItem;
+        LearningItem learnItem;
         QString meaning;
     } cases[] = {
-        {"an item of several senses", 6, u"6,7"_s, 1, indexId(u"report"_s), 1,
-         u"n.报告，报道；v.报告，汇报"_s},
-        {"a single sense", 2, u"2"_s, 1, indexId(u"apple"_s), 1, u"n.苹果"_s},
-        {"a phrase", senseId(u"look after"_s), QString::number(senseId(u"look after"_s)), 2,
-         indexId(u"look after"_s), 1, u"照顾，照料"_s},
-        {"a missing item", 9999, u"9999"_s, 1, 1, 1, u""_s},
-        {"meaning: the item itself", 4, u"4"_s, 1, colour, 1, u"n.颜色，色彩"_s},
-        {"spelling: the least familiar meaning", 4, u"4"_s, 1, colour, 2, u"v.给…着色，涂色"_s},
-        {"dictation: the same", 4, u"4"_s, 1, colour, 3, u"v.给…着色，涂色"_s},
+        {"an item of several senses", 6, u"6,7"_s, EntryKind::Word, indexId(u"report"_s),
+         LearningItem::Meaning, u"n.报告，报道；v.报告，汇报"_s},
+        {"a single sense", 2, u"2"_s, EntryKind::Word, indexId(u"apple"_s), LearningItem::Meaning,
+         u"n.苹果"_s},
+        {"a phrase", senseId(u"look after"_s), QString::number(senseId(u"look after"_s)), EntryKind::Phrase,
+         indexId(u"look after"_s), LearningItem::Meaning, u"照顾，照料"_s},
+        {"a missing item", 9999, u"9999"_s, EntryKind::Word, 1, LearningItem::Meaning, u""_s},
+        {"meaning: the item itself", 4, u"4"_s, EntryKind::Word, colour, LearningItem::Meaning,
+         u"n.颜色，色彩"_s},
+        {"spelling: the least familiar meaning", 4, u"4"_s, EntryKind::Word, colour, LearningItem::Spelling,
+         u"v.给…着色，涂色"_s},
+        {"dictation: the same", 4, u"4"_s, EntryKind::Word, colour, LearningItem::Dictation,
+         u"v.给…着色，涂色"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(meanings().GetBookCnMean(c.itemId, c.wordIds, c.kind, c.indexId, c.learnItem), c.meaning);
     }
     // A notebook record (no item) as the least familiar leaves the item as it is.
-    addMeaningRecord(u"4"_s, 1, colour, QVariant(), 0.0);
-    EXPECT_EQ(meanings().GetBookCnMean(4, u"4"_s, 1, colour, 2), u"n.颜色，色彩"_s);
+    addMeaningRecord(u"4"_s, EntryKind::Word, colour, QVariant(), 0.0);
+    EXPECT_EQ(meanings().GetBookCnMean(4, u"4"_s, EntryKind::Word, colour, LearningItem::Spelling),
+              u"n.颜色，色彩"_s);
 }
 
 TEST_F(EntryLookupTest, OtherMeaningsAreNumberedWhenThereAreSeveral) {
@@ -201,10 +208,12 @@ TEST_F(EntryLookupTest, OtherMeaningsAreNumberedWhenThereAreSeveral) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(meanings().hMoreMean(c.book, c.itemId, indexId(c.headword), 1), c.more);
+        EXPECT_EQ(meanings().hMoreMean(c.book, c.itemId, indexId(c.headword), EntryKind::Word), c.more);
     }
-    EXPECT_EQ(meanings().hMoreMean(kZhongkao, senseId(u"look after"_s), indexId(u"look after"_s), 2), u""_s);
-    EXPECT_THROW(meanings().hMoreMean(u"MeanRec"_s, 21, indexId(u"take"_s), 1), Failure)
+    EXPECT_EQ(meanings().hMoreMean(kZhongkao, senseId(u"look after"_s), indexId(u"look after"_s),
+                                   EntryKind::Phrase),
+              u""_s);
+    EXPECT_THROW(meanings().hMoreMean(u"MeanRec"_s, 21, indexId(u"take"_s), EntryKind::Word), Failure)
         << "only books of the catalogue are read";
 }
 
@@ -214,7 +223,7 @@ TEST_F(EntryLookupTest, HardWordNotesLeaveOutOwnSensesLearnedWordsAndAllButTheFi
     const qint32 economy = senseId(u"economy"_s);
     const qint32 environment = senseId(u"environment"_s);
     const qint32 criterion = senseId(u"criterion"_s);
-    addMeaningRecord(QString::number(environment), 1, indexId(u"environment"_s), 66, 1.0);
+    addMeaningRecord(QString::number(environment), EntryKind::Word, indexId(u"environment"_s), 66, 1.0);
     executeOnWords(u"UPDATE Words SET CnMean = ? WHERE ID = ?"_s,
                    {EncodeMeaning(criterion, u"标准(复数 criteria)，准则"_s), criterion});
     const struct {
@@ -222,29 +231,34 @@ TEST_F(EntryLookupTest, HardWordNotesLeaveOutOwnSensesLearnedWordsAndAllButTheFi
         qint32 sentId;
         QList<std::tuple<qint32, int, int>> links; // sense, place, difficulty
         QString wordIds;
-        int kind;
+        EntryKind kind;
         QString notes;
     } cases[] = {
         {"own sense, a word twice, the fourth hard word",
          9001,
          {{apple, 1, 3}, {abandon, 2, 3}, {abandon, 3, 4}, {economy, 4, 3}},
          QString::number(apple),
-         1,
+         EntryKind::Word,
          u"abandon：v.放弃，抛弃"_s},
         {"learned word left out, brackets dropped",
          9002,
          {{economy, 1, 3}, {environment, 2, 3}, {criterion, 3, 5}, {abandon, 4, 3}},
          u"1"_s,
-         1,
+         EntryKind::Word,
          u"economy：n.经济；criterion：n.标准，准则"_s},
-        {"easier words are not glossed", 9003, {{economy, 1, 2}, {abandon, 2, 1}}, u"1"_s, 1, u""_s},
+        {"easier words are not glossed",
+         9003,
+         {{economy, 1, 2}, {abandon, 2, 1}},
+         u"1"_s,
+         EntryKind::Word,
+         u""_s},
         {"a sense of the other kind is not the question's own",
          9004,
          {{apple, 1, 3}},
          QString::number(apple),
-         2,
+         EntryKind::Phrase,
          u"apple：n.苹果"_s},
-        {"no links", 9005, {}, u"1"_s, 1, u""_s},
+        {"no links", 9005, {}, u"1"_s, EntryKind::Word, u""_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 void LookupFixture::SetUp() {
     folder = CopyOfFixtureProgramFolder();
     words = std::make_unique<WordDb>(folder);
-    words->ConnWrodDB();
+    words->ConnWordDB();
     ASSERT_TRUE(words->isOpen());
     static int connections = 0;
     m_connection = u"lookups-records-%1"_s.arg(++connections);
@@ -52,10 +52,10 @@ qint32 LookupFixture::senseId(const QString& headword, int number) const {
     return 0;
 }
 
-void LookupFixture::addMeaningRecord(const QString& wordIds, int kind, qint32 index, const QVariant& itemId,
-                                     double suxi) {
+void LookupFixture::addMeaningRecord(const QString& wordIds, EntryKind kind, qint32 index,
+                                     const QVariant& itemId, double suxi) {
     Execute(records, u"INSERT INTO MeanRec (WordIDs, ItemID, ZL, PXBH, Suxi) VALUES (?, ?, ?, ?, ?)"_s,
-            {QString(u","_s + wordIds + u","_s), itemId, kind, index, suxi});
+            {QString(u","_s + wordIds + u","_s), itemId, StoredNumber(kind), index, suxi});
 }
 
 void LookupFixture::copyBook(const QString& bookName) {

@@ -27,7 +27,7 @@ protected:
     // Index ID of a headword.
     qint32 indexId(const QString& headword) const;
     // A meaning record of the user for the senses `wordIds` (plain list).
-    void addMeaningRecord(const QString& wordIds, int kind, qint32 indexId, const QVariant& itemId,
+    void addMeaningRecord(const QString& wordIds, EntryKind kind, qint32 indexId, const QVariant& itemId,
                           double suxi);
     // The user's copy of book `bookName`.
     void copyBook(const QString& bookName);

@@ -26,10 +26,10 @@ protected:
     SentenceLookup sentences() const { return SentenceLookup(*words, records); }
 
     Choice choose(qint32 itemId, const QString& wordIds, int times, const QString& book = kZhongkao,
-                  int learnItem = 1, float grips = 1.0f, int bookId = 1) const {
+                  LearningItem learnItem = LearningItem::Meaning, float grips = 1.0f, int bookId = 1) const {
         Choice c;
-        sentences().GetRandomSentID(itemId, book, 1, wordIds, times, grips, bookId, learnItem, c.sentId,
-                                    c.sentKind, c.wordId);
+        sentences().GetRandomSentID(itemId, book, EntryKind::Word, wordIds, times, grips, bookId, learnItem,
+                                    c.sentId, c.sentKind, c.wordId);
         return c;
     }
 
@@ -55,19 +55,24 @@ protected:
 TEST_F(SentenceLookupTest, LaterExamplesAsTheItemIsReviewedMoreOften) {
     const struct {
         int times;
-        int learnItem;
+        LearningItem learnItem;
         qint32 sentId;
         int sentKind;
     } cases[] = {
-        {0, 1, 1, 1}, {3, 1, 1, 1}, {4, 1, 2, 1},    {5, 1, 2, 1},
-        {6, 1, 3, 1}, {7, 1, 3, 1}, {12, 1, 502, 2}, // offset 5: the last example, reached without stepping
-                                                     // back
-        {9, 2, 1, 1},                                // spelling: always the first
-        {9, 3, 1, 1},                                // dictation: the same
+        {0, LearningItem::Meaning, 1, 1},
+        {3, LearningItem::Meaning, 1, 1},
+        {4, LearningItem::Meaning, 2, 1},
+        {5, LearningItem::Meaning, 2, 1},
+        {6, LearningItem::Meaning, 3, 1},
+        {7, LearningItem::Meaning, 3, 1},
+        {12, LearningItem::Meaning, 502, 2}, // offset 5: the last example, reached without stepping
+                                             // back
+        {9, LearningItem::Spelling, 1, 1},   // spelling: always the first
+        {9, LearningItem::Dictation, 1, 1},  // dictation: the same
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("reviewed " + std::to_string(c.times) + " times, learning item " +
-                     std::to_string(c.learnItem));
+                     std::to_string(StoredNumber(c.learnItem)));
         const Choice choice = choose(kAppleItem, u"2"_s, c.times, kZhongkao, c.learnItem);
         EXPECT_EQ(choice.sentId, c.sentId);
         EXPECT_EQ(choice.sentKind, c.sentKind);
@@ -105,7 +110,7 @@ TEST_F(SentenceLookupTest, AnUnlearnedHardFirstWordMakesTheChoiceFallBack) {
         Execute(records, u"DELETE FROM MeanRec"_s);
         setFirstLink(3, c.firstWord, c.nandu);
         if (c.learned)
-            addMeaningRecord(QString::number(c.firstWord), 1, 15, 28, 1.0);
+            addMeaningRecord(QString::number(c.firstWord), EntryKind::Word, 15, 28, 1.0);
         EXPECT_EQ(chosenOverSeeds(kAppleItem, u"2"_s, 6), c.chosen);
     }
 }
@@ -117,15 +122,16 @@ TEST_F(SentenceLookupTest, FirstLinkedWordDecidesWhetherAnExampleIsFreeOfHardWor
     EXPECT_EQ(HardWords::HardThreshold(kGaokao), 3);
 
     setFirstLink(3, 28, 2);
-    EXPECT_FALSE(hard.hAllLearned(3, 1, u"2"_s, 1, kZhongkao));
-    EXPECT_TRUE(hard.hAllLearned(3, 1, u"2"_s, 1, kGaokao)) << "difficulty 2 is easy there";
-    EXPECT_TRUE(hard.hAllLearned(3, 1, u"2,28"_s, 1, kZhongkao)) << "one of the question's senses";
-    EXPECT_TRUE(hard.hAllLearned(99999, 1, u"2"_s, 1, kZhongkao)) << "no links";
+    EXPECT_FALSE(hard.hAllLearned(3, 1, u"2"_s, EntryKind::Word, kZhongkao));
+    EXPECT_TRUE(hard.hAllLearned(3, 1, u"2"_s, EntryKind::Word, kGaokao)) << "difficulty 2 is easy there";
+    EXPECT_TRUE(hard.hAllLearned(3, 1, u"2,28"_s, EntryKind::Word, kZhongkao))
+        << "one of the question's senses";
+    EXPECT_TRUE(hard.hAllLearned(99999, 1, u"2"_s, EntryKind::Word, kZhongkao)) << "no links";
     // A record of another sense whose ID ends in the same digits does not count as learned.
-    addMeaningRecord(u"128"_s, 1, 1, 1, 1.0);
-    EXPECT_FALSE(hard.hAllLearned(3, 1, u"2"_s, 1, kZhongkao));
-    addMeaningRecord(u"7,28"_s, 1, 1, 1, 1.0);
-    EXPECT_TRUE(hard.hAllLearned(3, 1, u"2"_s, 1, kZhongkao));
+    addMeaningRecord(u"128"_s, EntryKind::Word, 1, 1, 1.0);
+    EXPECT_FALSE(hard.hAllLearned(3, 1, u"2"_s, EntryKind::Word, kZhongkao));
+    addMeaningRecord(u"7,28"_s, EntryKind::Word, 1, 1, 1.0);
+    EXPECT_TRUE(hard.hAllLearned(3, 1, u"2"_s, EntryKind::Word, kZhongkao));
 }
 
 TEST_F(SentenceLookupTest, AMissingExampleGivesWayToTheFirstOneThatExists) {
@@ -140,12 +146,12 @@ TEST_F(SentenceLookupTest, NotebookEntriesKeepTheirSentenceWhileWeak) {
             u"INSERT INTO \"例句生词笔记本\" (Word, WordID, Kind, SentID, SentKind) VALUES (?, ?, 1, 1, 1)"_s,
             {u"beautiful"_s, beautiful});
     const QString id = QString::number(beautiful);
-    const Choice weak = choose(0, id, 5, u"例句生词笔记本"_s, 1, 1.5f, 0);
+    const Choice weak = choose(0, id, 5, u"例句生词笔记本"_s, LearningItem::Meaning, 1.5f, 0);
     EXPECT_EQ(weak.sentId, 1);
     EXPECT_EQ(weak.sentKind, 1);
     EXPECT_EQ(weak.wordId, beautiful);
     // From a score of 2 on, the examples of the sense: sentence 78, then the phrase 550.
-    const Choice known = choose(0, id, 3, u"例句生词笔记本"_s, 1, 2.0f, 0);
+    const Choice known = choose(0, id, 3, u"例句生词笔记本"_s, LearningItem::Meaning, 2.0f, 0);
     EXPECT_EQ(known.sentId, 78);
     EXPECT_EQ(known.sentKind, 1);
     EXPECT_EQ(known.wordId, beautiful);
@@ -174,8 +180,8 @@ TEST_F(SentenceLookupTest, BooksWithoutASentenceTableUseTheExamplesOfTheSenses) 
     executeOnWords(u"DELETE FROM WordSent WHERE Word IN (18, 20)"_s);
     executeOnWords(u"DELETE FROM WordPhrase WHERE Word IN (18, 20)"_s);
     Choice none{0, 7, 9};
-    sentences().GetRandomSentID(18, other, 1, u"18,20"_s, 0, 0.0f, 9, 1, none.sentId, none.sentKind,
-                                none.wordId);
+    sentences().GetRandomSentID(18, other, EntryKind::Word, u"18,20"_s, 0, 0.0f, 9, LearningItem::Meaning,
+                                none.sentId, none.sentKind, none.wordId);
     EXPECT_EQ(none.sentId, 0);
     EXPECT_EQ(none.sentKind, 7);
     EXPECT_EQ(none.wordId, 9);
@@ -192,9 +198,9 @@ TEST_F(SentenceLookupTest, TextsPlacesAndWordsOfAnExample) {
     EXPECT_EQ(cn, u"我每天吃一个苹果。"_s) << "and keeps the Chinese";
 
     QList<int> places{9, 9};
-    sentences().GetPlace(1, 2, 1, 1, places);
+    sentences().GetPlace(EntryKind::Word, 2, 1, 1, places);
     EXPECT_EQ(places, QList<int>{4});
-    sentences().GetPlace(1, 2, 99999, 1, places);
+    sentences().GetPlace(EntryKind::Word, 2, 99999, 1, places);
     EXPECT_TRUE(places.isEmpty());
 
     QString word;
@@ -209,17 +215,17 @@ TEST_F(SentenceLookupTest, TextsPlacesAndWordsOfAnExample) {
     sentences().GetSentWordInfo(1, 1, 3, word, wordClass, meaning, phonetic);
     EXPECT_TRUE(word.isEmpty() && wordClass.isEmpty() && meaning.isEmpty() && phonetic.isEmpty());
 
-    sentences().GetFirstSent(u"9999,2"_s, 1, en, cn);
+    sentences().GetFirstSent(u"9999,2"_s, EntryKind::Word, en, cn);
     EXPECT_EQ(en, u"I eat an apple every day."_s);
-    EXPECT_EQ(sentences().hSentID(2, 1), 1);
-    EXPECT_EQ(sentences().hSentID(99999, 1), 0);
+    EXPECT_EQ(sentences().hSentID(2, EntryKind::Word), 1);
+    EXPECT_EQ(sentences().hSentID(99999, EntryKind::Word), 0);
 
     QSet<qint32> drawn;
     for (quint32 seed = 1; seed <= 40; ++seed) {
         SeedRandom(seed);
         qint32 sentId = 0;
         int sentKind = 0;
-        sentences().GetExamSentID(2, 1, sentId, sentKind);
+        sentences().GetExamSentID(2, EntryKind::Word, sentId, sentKind);
         EXPECT_EQ(sentKind, 1);
         drawn.insert(sentId);
     }

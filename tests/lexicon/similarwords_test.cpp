@@ -14,7 +14,7 @@ namespace {
 
 class SimilarWordsTest : public ::testing::Test {
 protected:
-    void SetUp() override { words.ConnWrodDB(); }
+    void SetUp() override { words.ConnWordDB(); }
 
     QSqlDatabase db() const { return words.connection(); }
     // The first sense ID of a word or phrase of the fixture.
@@ -31,7 +31,7 @@ protected:
                           {index})
             .toInt();
     }
-    QStringList choices(qint32 sense, qint32 sentence, const QString& word, int kind) const {
+    QStringList choices(qint32 sense, qint32 sentence, const QString& word, EntryKind kind) const {
         QStringList list{u"stale"_s};
         GetLeisiword(db(), sense, sentence, word, kind, list);
         return list;
@@ -59,26 +59,29 @@ TEST_F(SimilarWordsTest, ChosenListOfTheSenseGivesTwoDifferentWordsInRandomOrder
     const QStringList fruit{u"orange"_s, u"banana"_s, u"pear"_s, u"peach"_s, u"grape"_s};
     QSet<QStringList> seen;
     for (int round = 0; round < 200; ++round) {
-        const QStringList list = choices(senseId(u"apple"_s), 1, u"apple"_s, 1);
+        const QStringList list = choices(senseId(u"apple"_s), 1, u"apple"_s, EntryKind::Word);
         ExpectChoices(list, u"apple"_s, fruit, 2);
         seen.insert(list);
     }
     EXPECT_EQ(seen.size(), 20) << "every ordered pair of the five comes up";
 
-    ExpectChoices(choices(senseId(u"cat"_s), 5, u"cat"_s, 1), u"cat"_s, {u"dog"_s}, 1);
-    ExpectChoices(choices(senseId(u"look after"_s), 123, u"look after"_s, 2), u"look after"_s,
+    ExpectChoices(choices(senseId(u"cat"_s), 5, u"cat"_s, EntryKind::Word), u"cat"_s, {u"dog"_s}, 1);
+    ExpectChoices(choices(senseId(u"look after"_s), 123, u"look after"_s, EntryKind::Phrase), u"look after"_s,
                   {u"look for"_s, u"look at"_s, u"take after"_s}, 2);
     EXPECT_TRUE(reporter.messages.isEmpty());
 }
 
 TEST_F(SimilarWordsTest, WithoutAChosenListAGroupOfSimilarWordsServes) {
     // No list for this sense and sentence: the group big, large, huge, great.
-    ExpectChoices(choices(999999, 1, u"big"_s, 1), u"big"_s, {u"large"_s, u"huge"_s, u"great"_s}, 2);
-    ExpectChoices(choices(999999, 1, u"give in"_s, 2), u"give in"_s, {u"give up"_s, u"give away"_s}, 2);
-    EXPECT_TRUE(choices(999999, 1, u"zebra"_s, 1).isEmpty()) << "a word in no group";
-    EXPECT_TRUE(choices(999999, 1, u"big"_s, 2).isEmpty()) << "phrases have groups of their own";
-    EXPECT_TRUE(choices(senseId(u"apple"_s), 1, QString(), 1).isEmpty()) << "an empty word";
-    EXPECT_TRUE(choices(999999, 1, u"b_g"_s, 1).isEmpty())
+    ExpectChoices(choices(999999, 1, u"big"_s, EntryKind::Word), u"big"_s,
+                  {u"large"_s, u"huge"_s, u"great"_s}, 2);
+    ExpectChoices(choices(999999, 1, u"give in"_s, EntryKind::Phrase), u"give in"_s,
+                  {u"give up"_s, u"give away"_s}, 2);
+    EXPECT_TRUE(choices(999999, 1, u"zebra"_s, EntryKind::Word).isEmpty()) << "a word in no group";
+    EXPECT_TRUE(choices(999999, 1, u"big"_s, EntryKind::Phrase).isEmpty())
+        << "phrases have groups of their own";
+    EXPECT_TRUE(choices(senseId(u"apple"_s), 1, QString(), EntryKind::Word).isEmpty()) << "an empty word";
+    EXPECT_TRUE(choices(999999, 1, u"b_g"_s, EntryKind::Word).isEmpty())
         << "a LIKE wildcard in the word matches itself only";
     EXPECT_TRUE(reporter.messages.isEmpty());
 }
@@ -86,7 +89,7 @@ TEST_F(SimilarWordsTest, WithoutAChosenListAGroupOfSimilarWordsServes) {
 TEST_F(SimilarWordsTest, AFailureIsReportedWithSenseSentenceAndWord) {
     const qint32 apple = senseId(u"apple"_s);
     SetSqlFaultCountdown(0);
-    EXPECT_TRUE(choices(apple, 1, u"apple"_s, 1).isEmpty());
+    EXPECT_TRUE(choices(apple, 1, u"apple"_s, EntryKind::Word).isEmpty());
     SetSqlFaultCountdown(-1);
     ASSERT_EQ(reporter.messages.size(), 1);
     EXPECT_TRUE(reporter.messages[0].text.contains(u"7175 WordID:"_s));

@@ -43,7 +43,7 @@ QList<int> IntColumn(const QSqlDatabase& db, const QString& sql, const QVariantL
 
 class WordDbTest : public ::testing::Test {
 protected:
-    void SetUp() override { words.ConnWrodDB(); }
+    void SetUp() override { words.ConnWordDB(); }
 
     QSqlDatabase db() const { return words.connection(); }
     QVariant value(const QString& sql, const QVariantList& params = {}) const {
@@ -77,10 +77,10 @@ TEST_F(WordDbTest, OpensTheWordDatabaseOfTheProgramFolder) {
     EXPECT_EQ(value(u"SELECT count(*) FROM Books"_s).toInt(), 5);
 }
 
-TEST_F(WordDbTest, SecondConnWrodDBKeepsTheOpenConnection) {
+TEST_F(WordDbTest, SecondConnWordDBKeepsTheOpenConnection) {
     RecordingReporter reporter;
     const QString name = db().connectionName();
-    words.ConnWrodDB();
+    words.ConnWordDB();
     EXPECT_TRUE(words.isOpen());
     EXPECT_EQ(db().connectionName(), name);
     EXPECT_TRUE(reporter.messages.isEmpty());
@@ -93,14 +93,14 @@ TEST_F(WordDbTest, CloseWordDBClosesAndAConnectionCanBeOpenedAgain) {
     EXPECT_FALSE(db().isValid());
     EXPECT_FALSE(QSqlDatabase::contains(name));
     words.CloseWordDB(); // closing a closed connection does nothing
-    words.ConnWrodDB();
+    words.ConnWordDB();
     EXPECT_TRUE(words.isOpen());
     EXPECT_EQ(value(u"SELECT count(*) FROM Books"_s).toInt(), 5);
 }
 
 TEST_F(WordDbTest, TwoObjectsHaveConnectionsOfTheirOwn) {
     WordDb other(folder);
-    other.ConnWrodDB();
+    other.ConnWordDB();
     EXPECT_NE(other.connection().connectionName(), db().connectionName());
     other.CloseWordDB();
     EXPECT_TRUE(db().isOpen());
@@ -111,7 +111,7 @@ TEST(WordDbFile, MissingFileShowsTheMessageEndsTheProgramAndCreatesNoFile) {
     ASSERT_TRUE(QFile::remove(QDir(folder).filePath(u"Words7.dat"_s)));
     RecordingReporter reporter;
     WordDb words(folder);
-    EXPECT_THROW(words.ConnWrodDB(), ProgramEnd);
+    EXPECT_THROW(words.ConnWordDB(), ProgramEnd);
     ASSERT_EQ(reporter.messages.size(), 1);
     EXPECT_EQ(reporter.messages[0].title, kTitle);
     EXPECT_EQ(reporter.messages[0].text, kDataMissing);
@@ -148,7 +148,7 @@ TEST(WordDbFile, DamagedFileShowsTheMessageAndEndsTheProgram) {
         c.damage(QDir(folder).filePath(u"Words7.dat"_s));
         RecordingReporter reporter;
         WordDb words(folder);
-        EXPECT_THROW(words.ConnWrodDB(), ProgramEnd);
+        EXPECT_THROW(words.ConnWordDB(), ProgramEnd);
         ASSERT_EQ(reporter.messages.size(), 1);
         EXPECT_EQ(reporter.messages[0].title, kTitle);
         EXPECT_EQ(reporter.messages[0].text, kDataMissing);
@@ -401,7 +401,7 @@ TEST_F(WordDbTest, StandardBooksReportTheirPublishedCountsOthersTheirOwn) {
                    u"INSERT INTO \"我的词汇\" (TitleID, ItemID, ZL, IndexID) VALUES (1, 10, 1, 7)"_s,
                    u"INSERT INTO \"我的词汇\" (TitleID, ItemID, ZL, IndexID) VALUES (2, 11, 1, 7)"_s,
                    u"INSERT INTO \"我的词汇\" (TitleID, ItemID, ZL, IndexID) VALUES (3, 12, 1, 8)"_s});
-    words.ConnWrodDB();
+    words.ConnWordDB();
 
     struct Case {
         QString book;
@@ -443,24 +443,25 @@ TEST_F(WordDbTest, CountingAnEmptyOrUnknownBookLeavesTheCounts) {
 TEST_F(WordDbTest, IndexIdOfAWordOrPhrase) {
     struct Case {
         QString word;
-        qint16 kind;
+        std::optional<EntryKind> kind; // none: decided by a blank in the word
         int expected;
     };
     const Case cases[] = {
-        {u"apple"_s, 1, wordIndex(u"apple"_s)},
-        {u"apple"_s, 0, wordIndex(u"apple"_s)},             // no blank: a word
-        {u"look after"_s, 0, phraseIndex(u"look after"_s)}, // a blank: a phrase
-        {u"look after"_s, 2, phraseIndex(u"look after"_s)},
-        {u"look after"_s, 1, 0},                  // not a word
-        {u" Apple "_s, 1, wordIndex(u"apple"_s)}, // trimmed, case ignored
-        {u"   "_s, 0, 0},
-        {QString(), 1, 0},
-        {u"o'clock"_s, 1, 0}, // an apostrophe is only data
-        {u"went"_s, 1, 0},    // an inflected form is no headword
+        {u"apple"_s, EntryKind::Word, wordIndex(u"apple"_s)},
+        {u"apple"_s, std::nullopt, wordIndex(u"apple"_s)},             // no blank: a word
+        {u"look after"_s, std::nullopt, phraseIndex(u"look after"_s)}, // a blank: a phrase
+        {u"look after"_s, EntryKind::Phrase, phraseIndex(u"look after"_s)},
+        {u"look after"_s, EntryKind::Word, 0},                  // not a word
+        {u" Apple "_s, EntryKind::Word, wordIndex(u"apple"_s)}, // trimmed, case ignored
+        {u"   "_s, std::nullopt, 0},
+        {QString(), EntryKind::Word, 0},
+        {u"o'clock"_s, EntryKind::Word, 0}, // an apostrophe is only data
+        {u"went"_s, EntryKind::Word, 0},    // an inflected form is no headword
     };
     RecordingReporter reporter;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.word.toStdString() + " kind " + std::to_string(c.kind));
+        SCOPED_TRACE(c.word.toStdString() + " kind " +
+                     (c.kind ? std::to_string(StoredNumber(*c.kind)) : "none"));
         EXPECT_EQ(words.hIndexID(c.word, c.kind), c.expected);
     }
     EXPECT_TRUE(reporter.messages.isEmpty());
@@ -469,7 +470,7 @@ TEST_F(WordDbTest, IndexIdOfAWordOrPhrase) {
 TEST_F(WordDbTest, IndexIdReportsAFailureAndGivesZero) {
     words.CloseWordDB();
     RecordingReporter reporter;
-    EXPECT_EQ(words.hIndexID(u"look after"_s, 0), 0);
+    EXPECT_EQ(words.hIndexID(u"look after"_s), 0);
     ASSERT_EQ(reporter.messages.size(), 1);
     EXPECT_TRUE(reporter.messages[0].text.contains(u"\n\n7070 Word:look after,Kind:2,\r\n"_s));
 }
@@ -484,7 +485,7 @@ TEST_F(WordDbTest, UseCountAddsTheSensesAndTakesTheFirstDifficulty) {
     struct Case {
         const char* what;
         QString ids;
-        qint16 kind;
+        EntryKind kind;
         qint16 difficultyIn;
         qint16 useCount;
         qint16 difficulty;
@@ -495,12 +496,12 @@ TEST_F(WordDbTest, UseCountAddsTheSensesAndTakesTheFirstDifficulty) {
         QString::number(senseId(u"abandon"_s, 2)) + u',' + QString::number(senseId(u"abandon"_s, 1));
     const QString setUp = QString::number(senseId(u"set up"_s, 1));
     const Case cases[] = {
-        {"two senses of a word", report, 1, 0, 70 + 50, 2},
-        {"the first sense gives the difficulty", abandon, 1, 0, 3 + 30, 5},
-        {"a difficulty given is kept", abandon, 1, 4, 33, 4},
-        {"a missing sense is skipped", report + u",99999"_s, 1, 0, 120, 2},
-        {"a phrase reads the phrase senses", setUp, 2, 0, 25, 3},
-        {"a phrase sense is no word sense", setUp, 1, 0, 0, 0},
+        {"two senses of a word", report, EntryKind::Word, 0, 70 + 50, 2},
+        {"the first sense gives the difficulty", abandon, EntryKind::Word, 0, 3 + 30, 5},
+        {"a difficulty given is kept", abandon, EntryKind::Word, 4, 33, 4},
+        {"a missing sense is skipped", report + u",99999"_s, EntryKind::Word, 0, 120, 2},
+        {"a phrase reads the phrase senses", setUp, EntryKind::Phrase, 0, 25, 3},
+        {"a phrase sense is no word sense", setUp, EntryKind::Word, 0, 0, 0},
     };
     RecordingReporter reporter;
     for (const Case& c : cases) {
@@ -519,25 +520,26 @@ TEST_F(WordDbTest, FamiliarityEstimateOfANewHeadword) {
     words.CloseWordDB();
     ExecuteOnFile(words.filePath(), {u"UPDATE Words SET Cnt = 300 WHERE IndexID = (SELECT ID FROM WordPhone "
                                      u"WHERE Word = 'important')"_s});
-    words.ConnWrodDB();
-    EXPECT_NEAR(words.hWordSuxidu(wordIndex(u"important"_s), 1), 5.0 / 1.5, 1e-6);
-    EXPECT_FLOAT_EQ(words.hWordSuxidu(wordIndex(u"be"_s), 1), 4.9f);   // 200 / 40 = 5, capped
-    EXPECT_FLOAT_EQ(words.hWordSuxidu(wordIndex(u"good"_s), 1), 4.0f); // four letters: not lowered
-    EXPECT_FLOAT_EQ(words.hWordSuxidu(wordIndex(u"report"_s), 1), 130.0f / 40.0f / 1.2f);
-    EXPECT_FLOAT_EQ(words.hWordSuxidu(phraseIndex(u"set up"_s), 2),
+    words.ConnWordDB();
+    EXPECT_NEAR(words.hWordSuxidu(wordIndex(u"important"_s), EntryKind::Word), 5.0 / 1.5, 1e-6);
+    EXPECT_FLOAT_EQ(words.hWordSuxidu(wordIndex(u"be"_s), EntryKind::Word), 4.9f); // 200 / 40 = 5, capped
+    EXPECT_FLOAT_EQ(words.hWordSuxidu(wordIndex(u"good"_s), EntryKind::Word),
+                    4.0f); // four letters: not lowered
+    EXPECT_FLOAT_EQ(words.hWordSuxidu(wordIndex(u"report"_s), EntryKind::Word), 130.0f / 40.0f / 1.2f);
+    EXPECT_FLOAT_EQ(words.hWordSuxidu(phraseIndex(u"set up"_s), EntryKind::Phrase),
                     40.0f / 40.0f); // length counts for words only
-    EXPECT_FLOAT_EQ(words.hWordSuxidu(99999, 1), 0.0f);
+    EXPECT_FLOAT_EQ(words.hWordSuxidu(99999, EntryKind::Word), 0.0f);
 }
 
 TEST_F(WordDbTest, SenseCountOfAHeadword) {
-    EXPECT_EQ(words.hWordUseCnt(wordIndex(u"take"_s), 1), 4);
-    EXPECT_EQ(words.hWordUseCnt(phraseIndex(u"set up"_s), 2), 3);
-    EXPECT_EQ(words.hWordUseCnt(phraseIndex(u"set up"_s), 1), 0);
+    EXPECT_EQ(words.hWordUseCnt(wordIndex(u"take"_s), EntryKind::Word), 4);
+    EXPECT_EQ(words.hWordUseCnt(phraseIndex(u"set up"_s), EntryKind::Phrase), 3);
+    EXPECT_EQ(words.hWordUseCnt(phraseIndex(u"set up"_s), EntryKind::Word), 0);
     const int take = wordIndex(u"take"_s);
     words.CloseWordDB();
     RecordingReporter reporter;
-    EXPECT_EQ(words.hWordUseCnt(take, 1), 0);
-    EXPECT_FLOAT_EQ(words.hWordSuxidu(1, 1), 0.0f);
+    EXPECT_EQ(words.hWordUseCnt(take, EntryKind::Word), 0);
+    EXPECT_FLOAT_EQ(words.hWordSuxidu(1, EntryKind::Word), 0.0f);
     ASSERT_EQ(reporter.messages.size(), 2);
     EXPECT_TRUE(reporter.messages[0].text.contains(u"\n\n7046 IndexID:"_s + QString::number(take) +
                                                    u",Kind:1,\r\n"_s));

@@ -18,18 +18,19 @@ const QString kGaokao = u"高考英语大纲词汇及常用词组"_s;
 class YuxiWordInfoTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        words.ConnWrodDB();
+        words.ConnWordDB();
         records = std::make_unique<RecDB>(folder, words.connection());
         ASSERT_TRUE(records->CreateUserMDB(u"User1"_s, kDefaultLoginPassword.toString()));
         ASSERT_TRUE(records->AddSiftWord(kGaokao));
     }
 
-    // A value no row holds, to see which outputs were written.
+    // A value no row holds, to see which outputs were written; the kind is a number outside the set.
+    static constexpr auto kUntouchedKind = static_cast<EntryKind>(-7);
     static WordDb::YuxiWordInfo untouched() {
         WordDb::YuxiWordInfo info;
         info.ID = -7;
         info.ItemID = -7;
-        info.Kind = -7;
+        info.Kind = kUntouchedKind;
         info.WordIDs = u"kept"_s;
         info.IndexID = -7;
         info.Del = true;
@@ -40,7 +41,7 @@ protected:
     static void expectUntouched(const WordDb::YuxiWordInfo& info) {
         EXPECT_EQ(info.ID, -7);
         EXPECT_EQ(info.ItemID, -7);
-        EXPECT_EQ(info.Kind, -7);
+        EXPECT_EQ(info.Kind, kUntouchedKind);
         EXPECT_EQ(info.WordIDs, u"kept"_s);
         EXPECT_EQ(info.IndexID, -7);
         EXPECT_TRUE(info.Del);
@@ -67,7 +68,7 @@ TEST_F(YuxiWordInfoTest, ReadsTheRowOfATitleFromTheUsersCopy) {
     words.GetYuxiWordInfo(records->records(), 2, kGaokao, info);
     EXPECT_EQ(info.ID, expected[0].toInt());
     EXPECT_EQ(info.ItemID, expected[1].toInt());
-    EXPECT_EQ(info.Kind, expected[2].toInt());
+    EXPECT_EQ(StoredNumber(info.Kind), expected[2].toInt());
     EXPECT_EQ(info.WordIDs, expected[3].toString());
     EXPECT_EQ(info.IndexID, expected[4].toInt());
     EXPECT_TRUE(info.Del);

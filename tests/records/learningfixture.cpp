@@ -21,14 +21,14 @@ qint32 LearningFixture::addRecord(const QString& table, const NewRecord& r) {
     // Created at 15:00 of the fixture's day, the minutes set to 00.
     const qint64 created = 202412111500;
     const bool meaning = table == u"MeanRec";
-    Execute(db,
-            u"INSERT INTO "_s + table +
-                u" (TitleID, WordIDs, ItemID, Riqi1, Riqi2, Jg, Pjg, Cs, Suxi, Jfs, Ljf, Pjf, Sk, PXBH, ZL,"
-                u" BookID, DY"_s +
-                (meaning ? u", Stage) "_s : u") "_s) +
-                u"VALUES (?, ?, ?, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, ?, ?, ?, '1'"_s +
-                (meaning ? u", 1)"_s : u")"_s),
-            {r.itemID - 100, r.wordIDs, r.itemID, created, created, r.indexID, r.kind, r.bookID});
+    Execute(
+        db,
+        u"INSERT INTO "_s + table +
+            u" (TitleID, WordIDs, ItemID, Riqi1, Riqi2, Jg, Pjg, Cs, Suxi, Jfs, Ljf, Pjf, Sk, PXBH, ZL,"
+            u" BookID, DY"_s +
+            (meaning ? u", Stage) "_s : u") "_s) +
+            u"VALUES (?, ?, ?, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, ?, ?, ?, '1'"_s + (meaning ? u", 1)"_s : u")"_s),
+        {r.itemID - 100, r.wordIDs, r.itemID, created, created, r.indexID, StoredNumber(r.kind), r.bookID});
     return QueryValue(db, u"SELECT max(RecID) FROM "_s + table).toInt();
 }
 
@@ -38,12 +38,12 @@ void LearningFixture::setColumns(const QString& table, qint32 recId, const QVari
                 {it.value(), recId});
 }
 
-qint32 LearningFixture::addNoteRow(qint32 wordID, int kind) {
+qint32 LearningFixture::addNoteRow(qint32 wordID, EntryKind kind) {
     const QSqlDatabase db = rec->records();
     Execute(db,
             u"INSERT INTO 例句生词笔记本 (Word, CnMean, WordID, Kind, SentID, SentKind, Yuxi, Suxi)"
             u" VALUES ('apple', '苹果', ?, ?, 7, 1, 1, 0)"_s,
-            {wordID, kind});
+            {wordID, StoredNumber(kind)});
     return QueryValue(db, u"SELECT max(NoteTitleID) FROM 例句生词笔记本"_s).toInt();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "recordsfixture.h"
+#include "vocabulary.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -19,7 +20,7 @@ protected:
     struct NewRecord {
         int bookID = kGaokaoID;
         qint32 itemID = 101;
-        int kind = 1;
+        EntryKind kind = EntryKind::Word;
         qint32 indexID = 201;
         QString wordIDs = QStringLiteral(",301,");
     };
@@ -28,7 +29,7 @@ protected:
     // Sets columns of a record: {"Cs", 3}, ...
     void setColumns(const QString& table, qint32 recId, const QVariantMap& values);
     // A row of the sentence notebook; returns its NoteTitleID.
-    qint32 addNoteRow(qint32 wordID, int kind);
+    qint32 addNoteRow(qint32 wordID, EntryKind kind);
 
     QVariantMap row(const QString& table, const QString& where, const QVariantList& params = {}) const;
     QVariantMap record(const QString& table, qint32 recId) const;

@@ -232,17 +232,19 @@ TEST_F(OptionsTest, TypingLevelAndUseTimeOfTheUserRow) {
 
 TEST_F(OptionsTest, LearnedCountsCountAnsweredOrDeletedItems) {
     const QSqlDatabase db = rec->records();
-    // Learning item 1: never answered, answered twice, deleted unanswered (notebook), answered in
+    // Meaning items: never answered, answered twice, deleted unanswered (notebook), answered in
     // another book.
     Execute(db, u"INSERT INTO MeanRec(Cs, Sc, BookID) VALUES (0, 0, 2), (2, 0, 2), (0, 1, 0), (1, 0, 1)"_s);
     Execute(db, u"INSERT INTO WordRec(Cs, BookID) VALUES (1, 2), (0, 2)"_s);
-    EXPECT_EQ(rec->GetLearnedCnt(1), 3);
-    EXPECT_EQ(rec->GetLearnedCnt(2), 1);
-    EXPECT_EQ(rec->GetLearnedCnt(3), 0);
+    EXPECT_EQ(rec->GetLearnedCnt(LearningItem::Meaning), 3);
+    EXPECT_EQ(rec->GetLearnedCnt(LearningItem::Spelling), 1);
+    EXPECT_EQ(rec->GetLearnedCnt(LearningItem::Dictation), 0);
     EXPECT_EQ(rec->GetYuxiCnt(), 3);
     EXPECT_TRUE(reporter.messages.isEmpty());
 
-    EXPECT_EQ(rec->GetLearnedCnt(4), 0);
+    // A number outside the set of learning items has no table: reported, counted as none.
+    const auto unknownItem = static_cast<LearningItem>(4);
+    EXPECT_EQ(rec->GetLearnedCnt(unknownItem), 0);
     ASSERT_EQ(reporter.messages.size(), 1);
     EXPECT_TRUE(reporter.messages[0].text.contains(u"6055 LearnItem:4\r\n"_s));
 }
@@ -338,7 +340,7 @@ TEST_F(OptionsTest, EachOperationReportsItsOwnFailureAndGivesItsNeutralResult) {
              rec->SaveFinger(u"User1"_s, 0.65f);
              return true;
          }},
-        {u"6055 LearnItem:1\r\n"_s, [&] { return rec->GetLearnedCnt(1) == 0; }},
+        {u"6055 LearnItem:1\r\n"_s, [&] { return rec->GetLearnedCnt(LearningItem::Meaning) == 0; }},
         {u"6053 "_s, [&] { return rec->GetYuxiCnt() == 0; }},
         {u"6005 "_s,
          [&] {

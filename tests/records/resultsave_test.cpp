@@ -1,8 +1,8 @@
-#include "vocabulary.h"
 #include "learningfixture.h"
 #include "resultsave.h"
 #include "resultstore.h"
 #include "sql.h"
+#include "vocabulary.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,7 +24,7 @@ protected:
         ask.ItemID = 101;
         ask.IndexID = 201;
         ask.WordID = 301;
-        ask.Kind = 1;
+        ask.Kind = EntryKind::Word;
         ask.Word = u"cat"_s;
         ask.SentID = 77;
         ask.SentKind = 1;
@@ -34,7 +34,8 @@ protected:
         return ask;
     }
 
-    void save(Ask& ask, int learnKind = LearningItem::Meaning, int learnWay = LearningWay::Meaning) {
+    void save(Ask& ask, LearningItem learnKind = LearningItem::Meaning,
+              LearningWay learnWay = LearningWay::Meaning) {
         SaveResult(*store, u"User1"_s, learnKind, learnWay, ask, ModelFigures{});
     }
 
@@ -103,13 +104,18 @@ TEST_F(SaveResultTest, FirstSaveOfANewMeaningItemWritesItsRecordBookDayAndUser) 
 }
 
 TEST_F(SaveResultTest, SpellingAndDictationRecordsNameNoSentence) {
-    for (const auto& [table, item] :
-         {std::pair{u"WordRec"_s, LearningItem::Spelling}, {u"DictRec"_s, LearningItem::Dictation}}) {
+    const struct {
+        QString table;
+        LearningItem item;
+        LearningWay way;
+    } cases[] = {{u"WordRec"_s, LearningItem::Spelling, LearningWay::Spelling},
+                 {u"DictRec"_s, LearningItem::Dictation, LearningWay::Dictation}};
+    for (const auto& [table, item, way] : cases) {
         SCOPED_TRACE(table.toStdString());
         const qint32 recId = addRecord(table);
         const QVariantMap before = record(table, recId);
         Ask ask = finished(recId);
-        save(ask, item, item + 1);
+        save(ask, item, way);
         ASSERT_TRUE(reporter.messages.isEmpty());
         ExpectOnlyChanged(before, record(table, recId),
                           {{u"Riqi1"_s, 202412111507.0},
@@ -149,9 +155,9 @@ TEST_F(SaveResultTest, AReviewMovesTheLastScoreAndIntervalIntoTheirPreviousColum
 }
 
 TEST_F(SaveResultTest, ANotebookEntryUpdatesTheNotebookByWordAndKind) {
-    const qint32 recId = addRecord(u"MeanRec"_s, {0, 0, 1, 400, u",555,"_s});
-    const qint32 note = addNoteRow(555, 1);
-    const qint32 other = addNoteRow(556, 1);
+    const qint32 recId = addRecord(u"MeanRec"_s, {0, 0, EntryKind::Word, 400, u",555,"_s});
+    const qint32 note = addNoteRow(555, EntryKind::Word);
+    const qint32 other = addNoteRow(556, EntryKind::Word);
     const QString bookBefore =
         value(u"SELECT group_concat(Suxi) FROM "_s + QuoteIdentifier(kGaokao)).toString();
     Ask ask = finished(recId, 0, u"例句生词笔记本"_s);

@@ -17,7 +17,7 @@ class StatisticsTest : public LearningFixture {
 protected:
     struct Saved {
         int bookID = kGaokaoID;
-        int kind = 1;
+        EntryKind kind = EntryKind::Word;
         int cs = 1;
         double suxi = 1;
         int sc = 0;
@@ -126,14 +126,14 @@ TEST_F(StatisticsTest, LearnedSumsOfTheRecordsScreen) {
     add(u"MeanRec"_s, {.suxi = 0.8, .riqi1 = kEarlierToday});
     add(u"MeanRec"_s, {.suxi = 1.79});
     add(u"MeanRec"_s, {.bookID = 0, .suxi = 2.8});
-    add(u"MeanRec"_s, {.kind = 2, .suxi = 4.79});
+    add(u"MeanRec"_s, {.kind = EntryKind::Phrase, .suxi = 4.79});
     add(u"MeanRec"_s, {.suxi = 4.8});
     add(u"MeanRec"_s, {.cs = 0, .suxi = 6, .sc = 1, .sk = 0});
     add(u"MeanRec"_s, {.cs = 0, .suxi = 3, .sk = 0}); // neither reviewed nor deleted
     add(u"MeanRec"_s, {.bookID = kZhongkaoID, .suxi = 3, .riqi1 = kEarlierToday});
     add(u"WordRec"_s, {.riqi1 = kEarlierToday});
-    add(u"WordRec"_s, {.kind = 2});
-    add(u"WordRec"_s, {.kind = 2});
+    add(u"WordRec"_s, {.kind = EntryKind::Phrase});
+    add(u"WordRec"_s, {.kind = EntryKind::Phrase});
     add(u"DictRec"_s, {.cs = 0});
 
     LearnedSums sums;
@@ -157,7 +157,7 @@ TEST_F(StatisticsTest, LearnedSumsOfTheRecordsScreen) {
 TEST_F(StatisticsTest, DueCountsOfTheStatusLineAndPreview) {
     add(u"MeanRec"_s, {.riqi2 = kEarlierToday});
     add(u"MeanRec"_s, {.riqi2 = kNow});
-    add(u"MeanRec"_s, {.kind = 2, .riqi2 = kYesterday});
+    add(u"MeanRec"_s, {.kind = EntryKind::Phrase, .riqi2 = kYesterday});
     add(u"MeanRec"_s, {.riqi2 = kTomorrow});
     add(u"MeanRec"_s, {.riqi2 = kYesterday, .hg = 1});
     add(u"MeanRec"_s, {.sc = 1, .riqi2 = kYesterday});
@@ -175,8 +175,8 @@ TEST_F(StatisticsTest, DueCountsOfTheStatusLineAndPreview) {
     EXPECT_EQ(counts.WordCnt, 6);
     EXPECT_EQ(counts.PhraseCnt, 1);
 
-    EXPECT_EQ(hReviewMeanCnt(*rec, kGaokaoID, 1), 3);
-    EXPECT_EQ(hReviewMeanCnt(*rec, kGaokaoID, 2), 1);
+    EXPECT_EQ(hReviewMeanCnt(*rec, kGaokaoID, EntryKind::Word), 3);
+    EXPECT_EQ(hReviewMeanCnt(*rec, kGaokaoID, EntryKind::Phrase), 1);
     EXPECT_EQ(hLearnedCnt(*rec), 8) << "meaning records answered, familiar or deleted, of any book";
 }
 
