@@ -111,8 +111,7 @@ QList<LearnerProfile> StandardProfiles(int failingReview) {
                      }});
     profiles.append({u"hard"_s, u"hard word: 不知道 every other time"_s,
                      [](int answer) { return answer % 2 == 1 ? AnswerKind::Fail : AnswerKind::Normal; }});
-    profiles.append({u"late-failure"_s,
-                     u"quick, quick, normal, normal, quick, quick, quick, 不知道, then quick"_s,
+    profiles.append({u"late-failure"_s, u"7 good answers (q q n n q q q), 不知道 at the 8th, then quick"_s,
                      [](int answer) {
                          switch (answer) {
                          case 3:

@@ -91,10 +91,11 @@ void WriteText(QTextStream& out, const SimulationReport& report, bool details) {
                    .arg(report.Load.Days)
                    .arg(LoadMix().join(u' '))
             << Qt::endl;
-        out << u"  day   reviews: meaning spelling dictation   passed: meaning spelling dictation"_s
+        out << u"  day  new   reviews: meaning spelling dictation   passed: meaning spelling dictation"_s
             << Qt::endl;
         for (const LoadDay& day : report.LoadDays) {
             out << QString::number(day.Day + 1).rightJustified(5)
+                << QString::number(day.New[0]).rightJustified(5)
                 << QString::number(day.Reviews[0]).rightJustified(17)
                 << QString::number(day.Reviews[1]).rightJustified(9)
                 << QString::number(day.Reviews[2]).rightJustified(10)
