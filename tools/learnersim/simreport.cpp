@@ -1,6 +1,7 @@
 #include "simreport.h"
 
 #include "learning.h"
+#include "rounding.h"
 
 #include <QJsonArray>
 
@@ -15,6 +16,12 @@ constexpr qsizetype kListedIntervals = 10;
 constexpr int kTitleWidth = 64;
 constexpr int kItemWidth = 10;
 constexpr int kNumberWidth = 8;
+constexpr int kScoreDecimals = 3;
+
+// A single-precision score as the decimal its column keeps, for the JSON output.
+double Decimal(float value) {
+    return StoredDecimal(value, kScoreDecimals);
+}
 
 QString Fixed(double value, int decimals = 1) {
     return QString::number(value, 'f', decimals);
@@ -134,8 +141,8 @@ QJsonObject ReportJson(const SimulationReport& report) {
                                        {u"kind"_s, KindName(a.Kind, run.LearnItem)},
                                        {u"shown"_s, a.Attempts},
                                        {u"errors"_s, a.Errors},
-                                       {u"grip"_s, double(a.Grip)},
-                                       {u"suxi"_s, double(a.Suxi)},
+                                       {u"grip"_s, Decimal(a.Grip)},
+                                       {u"suxi"_s, Decimal(a.Suxi)},
                                        {u"intervalMinutes"_s, a.IntervalMinutes},
                                        {u"passed"_s, a.Passed}});
         }
