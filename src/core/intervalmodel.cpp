@@ -236,6 +236,10 @@ qint64 IntervalMinutes(const Ask& ask, LearningItem learnKind, float jiyili) {
 }
 
 bool DecideFullPass(const Ask& ask, LearningItem learnKind, const ModelFigures& figures) {
+    // An item the learner got wrong in this group is not mastered, however good its history: a
+    // wrong choice and a spelling shown by Enter both count as errors of the group.
+    if (ask.Errors > 0)
+        return false;
     const int count = ask.Times;
     const float sum = ask.Grips;
     if (count < 3)

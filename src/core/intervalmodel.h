@@ -46,5 +46,6 @@ void ApplyResult(Ask& ask, const ResultOutcome& outcome);
 // hand: it is due again at once.
 qint32 hInterval(Ask& ask, LearningItem learnKind, float jiyili);
 
-// True when the item has passed (it needs no more reviews), judged on its new count and score sum.
+// True when the item has passed (it needs no more reviews), judged on its new count and score sum;
+// never when it was answered wrong in this group.
 bool hFullPass(const Ask& ask, LearningItem learnKind, const ModelFigures& figures);

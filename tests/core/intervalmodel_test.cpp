@@ -350,3 +350,63 @@ TEST(hFullPass, PassingNeedsThreeAnswersAndAGoodScoreSum) {
         EXPECT_EQ(hFullPass(ask, c.learnItem, figures), c.passed);
     }
 }
+
+TEST(hFullPass, AnItemAnsweredWrongInTheGroupNeverPasses) {
+    // Each history passes when the group went without errors; one wrong answer (a wrong choice or a
+    // spelling shown by Enter: both count as errors) keeps the item in review.
+    struct Case {
+        const char* why;
+        LearningItem learnItem;
+        int times;
+        float grips;
+        float oldSuxi;
+        qint32 uses;
+        bool active;
+    };
+    const Case cases[] = {
+        {"meaning, average 1.25 over 3", LearningItem::Meaning, 3, 3.75f, 2, 10, true},
+        {"familiar meaning: sum 18", LearningItem::Meaning, 30, 18, 4.5f, 10, true},
+        {"spelling outside the active vocabulary: sum 2.5", LearningItem::Spelling, 3, 2.5f, 0, 10, false},
+        {"dictation of a word with 366 senses", LearningItem::Dictation, 3, 2.5f, 0, 366, true},
+        {"spelling of a word with 667 senses", LearningItem::Spelling, 3, 1.1f, 0, 667, true},
+        {"few senses and sum 6", LearningItem::Spelling, 10, 6, 0, 6, true},
+        {"familiar spelling: sum 11", LearningItem::Spelling, 20, 11, 3.5f, 10, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Ask ask = Updated(c.times, c.grips, 1, 0);
+        ask.LastSuxidu = c.oldSuxi;
+        ModelFigures figures;
+        figures.WordUseCnt = c.uses;
+        figures.ActiveWord = c.active;
+        EXPECT_TRUE(hFullPass(ask, c.learnItem, figures)) << "without errors";
+        for (int errors : {1, 3}) {
+            ask.Errors = errors;
+            EXPECT_FALSE(hFullPass(ask, c.learnItem, figures)) << errors << " errors";
+        }
+    }
+}
+
+TEST(ResultModel, NotKnowingAfterALongGoodRunDoesNotRetireTheItem) {
+    // Seven good answers (quick, quick, normal, normal, quick, quick, quick), then 不知道 at the
+    // eighth: the group ends at 0.4 and the item comes back within minutes, not never.
+    Ask ask = Finished(0.4f);
+    ask.Times = 7;
+    ask.LastSuxidu = 6;
+    ask.Grips = 7.75f;
+    ask.LastGrip = 1.15f;
+    ask.PrevGrip = 1.15f;
+    ask.LastJg = 888 * 60;
+    ask.JgHours = 888;
+    ask.Errors = 1;
+    const ResultOutcome failed = DecideResult(ask, LearningItem::Meaning, LearningWay::Meaning, Figures(), kNow);
+    EXPECT_EQ(failed.Cs, 8);
+    EXPECT_FLOAT_EQ(failed.Jfs, 8.15f);
+    EXPECT_FALSE(failed.Hg);
+    EXPECT_EQ(failed.Jg, 12) << "a weak meaning answer comes back within 12 minutes";
+
+    // The same figures from a group without errors still pass: the average 1.02 over 8 answers of
+    // a familiar item with a sum of 8 or more.
+    ask.Errors = 0;
+    EXPECT_TRUE(DecideResult(ask, LearningItem::Meaning, LearningWay::Meaning, Figures(), kNow).Hg);
+}
