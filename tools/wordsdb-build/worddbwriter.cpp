@@ -197,6 +197,7 @@ public:
         writeLinks();
         writeSentenceBooks();
         writeMeaningIndex();
+        writeMeaningSpellings();
         writeClassLists();
         writeSimilar();
         writeMorphology();
@@ -407,6 +408,13 @@ private:
                        m_s.entries[sense.entry].kind});
         }
         count(index, u"WordMean"_s);
+    }
+
+    void writeMeaningSpellings() {
+        Inserter spellings(m_db, u"PinyinWords"_s, {u"Pinyin"_s, u"Word"_s});
+        for (const auto& [typed, word] : m_s.meaningSpellings)
+            spellings.add({typed, word});
+        count(spellings, u"PinyinWords"_s);
     }
 
     void writeClassLists() {
