@@ -4,6 +4,7 @@
 #include "memoryformtables.h"
 #include "recordingreporter.h"
 #include "tablelookups.h"
+#include "textprinters.h"
 
 #include <functional>
 #include <gtest/gtest.h>

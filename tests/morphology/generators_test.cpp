@@ -1,5 +1,6 @@
 #include "generators.h"
 #include "memoryformtables.h"
+#include "textprinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "memoryformtables.h"
 #include "reducers.h"
+#include "textprinters.h"
 
 #include <gtest/gtest.h>
 

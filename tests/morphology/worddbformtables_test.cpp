@@ -4,6 +4,7 @@
 #include "recordingreporter.h"
 #include "reducers.h"
 #include "tablelookups.h"
+#include "textprinters.h"
 #include "worddb.h"
 #include "wordformtables.h"
 
