@@ -7,6 +7,9 @@
 #include "sql.h"
 #include "worddb.h"
 
+#include <algorithm>
+#include <QVariantList>
+
 using namespace Qt::StringLiterals;
 using namespace lookups;
 
@@ -30,30 +33,68 @@ QString meaningPattern(const QString& text) {
     return u"%,"_s + text + u",%"_s;
 }
 
+// The rows of WordMean whose meaning words match the search text, in index order.
+struct MeaningQuery {
+    QString sql;
+    QVariantList params;
+};
+
+// The last character there is: an upper bound for every text that starts with a given one.
+const QString kAfterEveryText = QString::fromUcs4(U"\U0010FFFF");
+
+QString reversed(const QString& text) {
+    QList<uint> codePoints = text.toUcs4();
+    std::reverse(codePoints.begin(), codePoints.end());
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(codePoints.constData()), codePoints.size());
+}
+
+// A whole word, a beginning or an ending is found through the index of meaning words
+// (MeaningWords, one row per word of a WordMean row, also spelled backwards); a search anywhere
+// inside, or a text holding characters that the pattern treats specially, scans WordMean.
+MeaningQuery meaningQuery(const QString& text) {
+    const bool leading = text.startsWith(kWildcard);
+    const bool trailing = text.endsWith(kWildcard);
+    const QString core = text.mid(leading ? 1 : 0, text.size() - (leading ? 1 : 0) - (trailing ? 1 : 0));
+    const bool plain = !core.isEmpty() && !core.contains(kWildcard) && !core.contains(u'%') &&
+                       !core.contains(u'_') && !core.contains(u',');
+    if (!plain || (leading && trailing))
+        return {u"SELECT Word, ZL FROM WordMean WHERE Meaning LIKE ? ORDER BY rowid"_s,
+                {meaningPattern(text)}};
+    const QString select =
+        u"SELECT Word, ZL FROM WordMean WHERE rowid IN (SELECT Mean FROM MeaningWords WHERE "_s;
+    if (leading)
+        return {select + u"Reversed >= ? AND Reversed < ?) ORDER BY rowid"_s,
+                {reversed(core), QString(reversed(core) + kAfterEveryText)}};
+    if (trailing)
+        return {select + u"Word >= ? AND Word < ?) ORDER BY rowid"_s, {core, QString(core + kAfterEveryText)}};
+    return {select + u"Word = ?) ORDER BY rowid"_s, {core}};
+}
+
 } // namespace
 
 void GetCnWord3(const WordDb& words, const QString& text, QStringList& headwords, QStringList& senseLines,
                 QStringList& enSents, QStringList& cnSents) {
     guarded(u"7205 ", u"Cn:"_s + text + u","_s, [&] {
         const QSqlDatabase db = words.connection();
-        const SentenceLookup sentences(words, QSqlDatabase());
-        for (Records rows =
-                 QueryRows(db, u"SELECT Word, ZL FROM WordMean WHERE Meaning LIKE ? ORDER BY rowid"_s,
-                           {meaningPattern(text)});
-             !rows.eof(); rows.next()) {
+        // Prepared once per lookup: a wildcard query reads thousands of senses.
+        PreparedStatement sense(db, u"SELECT Word, WordClass, CnMean FROM Words WHERE ID = ?"_s);
+        PreparedStatement phrase(db, u"SELECT Word, WordClass, CnMean FROM Phrases WHERE ID = ?"_s);
+        PreparedStatement firstExample(
+            db, u"SELECT Sent FROM WordSent WHERE Word = ? AND Kind = ? ORDER BY rowid"_s);
+        PreparedStatement sentence(db, u"SELECT EnSent, CnSent FROM Sentences WHERE ID = ?"_s);
+        const MeaningQuery query = meaningQuery(text);
+        for (Records rows = QueryRows(db, query.sql, query.params); !rows.eof(); rows.next()) {
             const int kind = rows[1].toInt();
-            const qint32 sense = DecodeMeaningIndex(rows[0].toString());
-            Records row = QueryRows(
-                db, u"SELECT Word, WordClass, CnMean FROM "_s + SensesTable(kind) + u" WHERE ID = ?"_s,
-                {sense});
+            const qint32 id = DecodeMeaningIndex(rows[0].toString());
+            Records row = (kind == kWordKind ? sense : phrase).query({id});
             if (row.eof() || row[0].toString().isEmpty())
                 continue;
-            const QString headword = DecodeEntryWord(sense, qint16(kind), row[0].toString());
-            const QString meaning = DecodeMeaning(sense, row[2].toString());
+            const QString headword = DecodeEntryWord(id, qint16(kind), row[0].toString());
+            const QString meaning = DecodeMeaning(id, row[2].toString());
             QString en;
             QString cn;
-            const qint32 sent = sentences.hSentID(sense, kind);
-            Records example = QueryRows(db, u"SELECT EnSent, CnSent FROM Sentences WHERE ID = ?"_s, {sent});
+            const qint32 sent = firstExample.value({id, kind}, 0).toInt();
+            Records example = sentence.query({sent});
             if (!example.eof()) {
                 en = DecodeSentence(sent, example[0].toString(), kSentenceKind);
                 cn = example[1].toString();
