@@ -38,18 +38,27 @@ QString programFolder() {
     return given.isEmpty() ? QStringLiteral(YH_CONTENT_DIR) : given;
 }
 
-// The word database, opened once for all benchmarks.
+// The word database, opened once for all benchmarks and closed before the application object
+// goes (main()).
+struct OpenWordDb {
+    std::unique_ptr<WordDb> words;
+    std::unique_ptr<DictionaryLookups> lookups;
+};
+OpenWordDb& openWordDb() {
+    static OpenWordDb open;
+    return open;
+}
+
 const DictionaryLookups* lookups() {
-    static std::unique_ptr<WordDb> words;
-    static std::unique_ptr<DictionaryLookups> found;
-    if (!words) {
+    OpenWordDb& open = openWordDb();
+    if (!open.words) {
         if (!QFile::exists(QDir(programFolder()).filePath(u"Words7.dat"_s)))
             return nullptr;
-        words = std::make_unique<WordDb>(programFolder());
-        words->ConnWrodDB();
-        found = std::make_unique<DictionaryLookups>(*words);
+        open.words = std::make_unique<WordDb>(programFolder());
+        open.words->ConnWrodDB();
+        open.lookups = std::make_unique<DictionaryLookups>(*open.words);
     }
-    return found.get();
+    return open.lookups.get();
 }
 
 bool ready(benchmark::State& state) {
@@ -72,9 +81,9 @@ void typeWord(benchmark::State& state, const QString& word) {
         }
     }
     state.SetItemsProcessed(state.iterations() * word.size());
-    state.counters["ms/keystroke"] =
-        benchmark::Counter(double(state.iterations() * word.size()) / 1000.0,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // Seconds per keystroke (the wall time of one pass over the word, divided by its length).
+    state.counters["per_keystroke"] = benchmark::Counter(
+        double(word.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void chineseLookup(benchmark::State& state, const QString& query) {
@@ -126,5 +135,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    openWordDb().lookups.reset();
+    openWordDb().words.reset();
     return 0;
 }

@@ -3,7 +3,6 @@
 #include "guarded.h"
 #include "jiaomi.h"
 #include "lookups_p.h"
-#include "sentencelookup.h"
 #include "sql.h"
 #include "worddb.h"
 
@@ -66,7 +65,8 @@ MeaningQuery meaningQuery(const QString& text) {
         return {select + u"Reversed >= ? AND Reversed < ?) ORDER BY rowid"_s,
                 {reversed(core), QString(reversed(core) + kAfterEveryText)}};
     if (trailing)
-        return {select + u"Word >= ? AND Word < ?) ORDER BY rowid"_s, {core, QString(core + kAfterEveryText)}};
+        return {select + u"Word >= ? AND Word < ?) ORDER BY rowid"_s,
+                {core, QString(core + kAfterEveryText)}};
     return {select + u"Word = ?) ORDER BY rowid"_s, {core}};
 }
 
@@ -76,33 +76,36 @@ void GetCnWord3(const WordDb& words, const QString& text, QStringList& headwords
                 QStringList& enSents, QStringList& cnSents) {
     guarded(u"7205 ", u"Cn:"_s + text + u","_s, [&] {
         const QSqlDatabase db = words.connection();
-        // Prepared once per lookup: a wildcard query reads thousands of senses.
-        PreparedStatement sense(db, u"SELECT Word, WordClass, CnMean FROM Words WHERE ID = ?"_s);
-        PreparedStatement phrase(db, u"SELECT Word, WordClass, CnMean FROM Phrases WHERE ID = ?"_s);
-        PreparedStatement firstExample(
-            db, u"SELECT Sent FROM WordSent WHERE Word = ? AND Kind = ? ORDER BY rowid"_s);
-        PreparedStatement sentence(db, u"SELECT EnSent, CnSent FROM Sentences WHERE ID = ?"_s);
+        // One statement per sense, prepared once per lookup: a wildcard query reads thousands of
+        // senses. The example is the sentence of the sense's first WordSent row, as hSentID gives it.
+        const QString senseWithExample =
+            u"SELECT x.Word, x.WordClass, x.CnMean, s.ID, s.EnSent, s.CnSent FROM %1 x "
+            u"LEFT JOIN Sentences s ON s.ID = "
+            u"(SELECT Sent FROM WordSent WHERE Word = x.ID AND Kind = ? ORDER BY rowid LIMIT 1) "
+            u"WHERE x.ID = ?"_s;
+        PreparedStatement wordSense(db, senseWithExample.arg(SensesTable(kWordKind)));
+        PreparedStatement phraseSense(db, senseWithExample.arg(SensesTable(2)));
+        // One read transaction keeps the file's shared lock for the whole lookup instead of taking
+        // and releasing it (and checking the file) around each of thousands of statements.
+        Transaction reading(db);
         const MeaningQuery query = meaningQuery(text);
         for (Records rows = QueryRows(db, query.sql, query.params); !rows.eof(); rows.next()) {
             const int kind = rows[1].toInt();
             const qint32 id = DecodeMeaningIndex(rows[0].toString());
-            Records row = (kind == kWordKind ? sense : phrase).query({id});
+            Records row = (kind == kWordKind ? wordSense : phraseSense).query({kind, id});
             if (row.eof() || row[0].toString().isEmpty())
                 continue;
-            const QString headword = DecodeEntryWord(id, qint16(kind), row[0].toString());
-            const QString meaning = DecodeMeaning(id, row[2].toString());
             QString en;
             QString cn;
-            const qint32 sent = firstExample.value({id, kind}, 0).toInt();
-            Records example = sentence.query({sent});
-            if (!example.eof()) {
-                en = DecodeSentence(sent, example[0].toString(), kSentenceKind);
-                cn = example[1].toString();
+            if (!row[3].isNull()) {
+                en = DecodeSentence(row[3].toInt(), row[4].toString(), kSentenceKind);
+                cn = row[5].toString();
             }
-            headwords.append(headword);
-            senseLines.append(row[1].toString() + u' ' + meaning);
+            headwords.append(DecodeEntryWord(id, qint16(kind), row[0].toString()));
+            senseLines.append(row[1].toString() + u' ' + DecodeMeaning(id, row[2].toString()));
             enSents.append(en);
             cnSents.append(cn);
         }
+        reading.commit();
     });
 }
