@@ -1,7 +1,7 @@
 // The dictionary's lookups on the full word database (build/content/Words7.dat; another program
 // folder can be given in YH_WORDDB_DIR). Each benchmark reports the time of one user action:
-// one keystroke of a typed word with its short entry and phrase list, one lookup by Chinese
-// meaning, one suggestion of the nearest headwords.
+// one keystroke of a typed word with its short entry and phrase list, one Enter with the full
+// entry and its fallbacks, one lookup by Chinese meaning, one suggestion of the nearest headwords.
 
 #include "dictionarycontroller.h"
 #include "dictionarylookups.h"
@@ -86,6 +86,18 @@ void typeWord(benchmark::State& state, const QString& word) {
         double(word.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// Enter on a query: the full entry, with the fallbacks when the query is not a headword.
+void findWord(benchmark::State& state, const QString& query) {
+    if (!ready(state))
+        return;
+    SilentView view;
+    DictionaryController controller(*lookups(), view);
+    for (auto _ : state) {
+        controller.find(query);
+        benchmark::DoNotOptimize(controller.entry().isEmpty());
+    }
+}
+
 void chineseLookup(benchmark::State& state, const QString& query) {
     if (!ready(state))
         return;
@@ -117,6 +129,12 @@ BENCHMARK_CAPTURE(typeWord, environment, u"environment"_s)->Unit(benchmark::kMil
 BENCHMARK_CAPTURE(typeWord, look_after, u"look after"_s)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(typeWord, take, u"take"_s)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(typeWord, pingguo, u"pingguo"_s)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(findWord, apple, u"apple"_s)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(findWord, ran_to_run, u"ran"_s)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(findWord, cities_to_city, u"cities"_s)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(findWord, pingguo, u"pingguo"_s)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(findWord, appel_nearest, u"appel"_s)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(chineseLookup, exact_pingguo, u"苹果"_s)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(chineseLookup, exact_xuexi, u"学习"_s)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 #include "fixturelexicon.h"
 #include "recordingdictionaryview.h"
 #include "recordingreporter.h"
+#include "sql.h"
 #include "textprinters.h"
 #include "worddb.h"
 
@@ -218,6 +219,24 @@ TEST_F(DictionaryControllerTest, AWordWithoutExamplesIsNotFoundInFull) {
     EXPECT_TRUE(view.entry.plainText().startsWith(u"没有找到 sheep"_s))
         << view.entry.plainText().toStdString();
     EXPECT_TRUE(view.history.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DictionaryControllerTest, AFailingLookupIsReportedOnceAndTheNextKeystrokeWorks) {
+    SetSqlFaultCountdown(0); // the next statement fails
+    type(u"apple"_s);
+    SetSqlFaultCountdown(-1);
+    ASSERT_EQ(reporter.messages.size(), 1);
+    EXPECT_TRUE(reporter.messages[0].text.contains(u"7070 Word:apple,Kind:1,"_s))
+        << reporter.messages[0].text.toStdString();
+    reporter.messages.clear();
+    EXPECT_TRUE(view.entry.isEmpty()) << "nothing half-written";
+
+    type(u"apple"_s);
+    EXPECT_EQ(view.entry.textOf(Part::Headword), u"apple"_s);
 }
 
 } // namespace
