@@ -329,7 +329,8 @@ TEST(PinyinTable, EmptyPartPhoneIsFilledWhenATableIsGiven) {
         ASSERT_TRUE(db.open());
         EXPECT_EQ(QueryValue(db, u"SELECT PartPhone FROM Words WHERE ID = 1"_s).toString(), u"pg"_s);
         EXPECT_EQ(QueryValue(db, u"SELECT PartPhone FROM Phrases"_s).toString(), u"zg,zl"_s);
-        EXPECT_EQ(QueryValue(db, u"SELECT Word FROM PinyinWords WHERE Pinyin = 'PingGuo'"_s).toString(), u"苹果"_s)
+        EXPECT_EQ(QueryValue(db, u"SELECT Word FROM PinyinWords WHERE Pinyin = 'PingGuo'"_s).toString(),
+                  u"苹果"_s)
             << "typed pinyin compares without regard to case";
         EXPECT_EQ(QueryValue(db, u"SELECT count(*) FROM PinyinWords WHERE Word = '看起来'"_s).toInt(), 0)
             << "起 and 来 have no reading in the table";
