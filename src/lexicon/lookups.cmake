@@ -17,3 +17,8 @@ target_sources(lexicon PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/etymology.h
     ${CMAKE_CURRENT_LIST_DIR}/etymology.cpp
 )
+# Lookups that only the dictionary makes: phrases of a word, meanings typed as pinyin, headwords.
+target_sources(lexicon PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/dictionaryqueries.h
+    ${CMAKE_CURRENT_LIST_DIR}/dictionaryqueries.cpp
+)

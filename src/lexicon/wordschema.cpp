@@ -88,6 +88,12 @@ QList<WordTable> buildFixedTables() {
         u"DCDY"_s,
         {{u"DCBH"_s, kInt}, {u"ZL"_s, kInt}, {u"DYBH"_s, kInt}, {u"DCSX"_s, kInt}, {u"Nandu"_s, kInt}}));
     t.append(makeTable(u"WordMean"_s, {{u"Meaning"_s, kText}, {u"Word"_s, kText}, {u"ZL"_s, kInt}}));
+    // Every word of a WordMean row (Mean: its rowid), also spelled backwards: the index of the
+    // lookups of a whole meaning word, its beginning and its ending.
+    t.append(
+        makeTable(u"MeaningWords"_s, {{u"Word"_s, kNoCase}, {u"Reversed"_s, kNoCase}, {u"Mean"_s, kInt}}));
+    // The meaning words spelled in pinyin without tones ("pingguo", 苹果).
+    t.append(makeTable(u"PinyinWords"_s, {{u"Pinyin"_s, kNoCase}, {u"Word"_s, kText}}));
     t.append(
         makeTable(u"Tenses"_s,
                   {{u"ID"_s, kKey}, {u"Word"_s, kNoCase}, {u"Guoqu1"_s, kNoCase}, {u"Guoqu2"_s, kNoCase}}));
@@ -152,6 +158,9 @@ QStringList FixedWordIndexStatements() {
     s.append(indexStatement(u"DCJZ"_s, {u"DCBH"_s, u"ZL"_s}));
     s.append(indexStatement(u"DCDY"_s, {u"DYBH"_s, u"DCSX"_s}));
     s.append(indexStatement(u"DCDY"_s, {u"DCBH"_s, u"ZL"_s}));
+    s.append(indexStatement(u"MeaningWords"_s, {u"Word"_s}));
+    s.append(indexStatement(u"MeaningWords"_s, {u"Reversed"_s}));
+    s.append(indexStatement(u"PinyinWords"_s, {u"Pinyin"_s}));
     s.append(indexStatement(u"Tenses"_s, {u"Word"_s}));
     s.append(indexStatement(u"Pluralities"_s, {u"Plurality"_s}));
     for (const QString& list : {u"nouns"_s, u"adjs"_s, u"verbs"_s})

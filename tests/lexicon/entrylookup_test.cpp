@@ -4,6 +4,7 @@
 #include "failure.h"
 #include "hardwords.h"
 #include "itemmeanings.h"
+#include "jiaomi.h"
 #include "jiaomiencode.h"
 #include "lookupsfixture.h"
 #include "sql.h"
@@ -339,6 +340,53 @@ TEST_F(EntryLookupTest, WordFormationNotesAndRuleTexts) {
     EXPECT_EQ(mean, u"re-（回）+ port（拿，运）→ 把消息带回来 → 报告"_s);
     EXPECT_TRUE(GouciRuleText(u"ad"_s).startsWith(u"当前缀ad后面"_s));
     EXPECT_EQ(GouciRuleText(u"ieing"_s), u"拼写规则：当单词以ie结尾，后缀是ing时，应将ie改为y后再加上ing"_s);
+}
+
+// The index of meaning words must find exactly what a scan of WordMean finds: every meaning word
+// of the fixture, whole, by its first and by its last characters, against the scan.
+TEST_F(EntryLookupTest, MeaningWordIndexFindsWhatTheScanFinds) {
+    const auto scan = [&](const QString& pattern) {
+        QStringList found;
+        for (Records rows = QueryRows(
+                 word(), u"SELECT Word, ZL FROM WordMean WHERE Meaning LIKE ? ORDER BY rowid"_s, {pattern});
+             !rows.eof(); rows.next()) {
+            const qint32 id = DecodeMeaningIndex(rows[0].toString());
+            QString headword;
+            QString meaning;
+            QString wordClass;
+            EntryLookup(*words).GetTestWordInfo(id, rows[1].toInt(), headword, meaning, wordClass);
+            found.append(headword + u'|' + wordClass + u' ' + meaning);
+        }
+        return found;
+    };
+    QStringList meaningWords;
+    for (Records rows = QueryRows(word(), u"SELECT DISTINCT Word FROM MeaningWords"_s); !rows.eof();
+         rows.next())
+        meaningWords.append(rows[0].toString());
+    ASSERT_GT(meaningWords.size(), 100);
+    int compared = 0;
+    for (const QString& w : meaningWords) {
+        const QString first = w.left(1);
+        const QString last = w.right(1);
+        const std::pair<QString, QString> queries[] = {
+            {w, u"%,"_s + w + u",%"_s},
+            {first + u'*', u"%,"_s + first + u'%'},
+            {u'*' + last, u'%' + last + u",%"_s},
+        };
+        for (const auto& [query, pattern] : queries) {
+            QStringList headwords;
+            QStringList lines;
+            QStringList en;
+            QStringList cn;
+            GetCnWord3(*words, query, headwords, lines, en, cn);
+            QStringList found;
+            for (qsizetype i = 0; i < headwords.size(); ++i)
+                found.append(headwords[i] + u'|' + lines[i]);
+            EXPECT_EQ(found, scan(pattern)) << query.toStdString();
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, 3 * meaningWords.size());
 }
 
 TEST_F(EntryLookupTest, LookupByChineseMeaningWithWildcards) {

@@ -21,7 +21,9 @@ QTemporaryDir& scratch() {
 QString FixtureWordDbPath() {
     static const QString path = [] {
         const QString file = QDir(scratch().path()).filePath(u"fixture/Words7.dat"_s);
-        BuildWordDatabase(QStringLiteral(YH_SOURCE_DIR "/data/fixture"), file);
+        BuildOptions options;
+        options.pinyinFiles = {QStringLiteral(YH_SOURCE_DIR "/data/fixture/hanzi_pinyin.tsv")};
+        BuildWordDatabase(QStringLiteral(YH_SOURCE_DIR "/data/fixture"), file, options);
         return file;
     }();
     return path;

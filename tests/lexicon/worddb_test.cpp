@@ -568,6 +568,8 @@ TEST(WordSchema, TablesHaveTheColumnsTheLookupsRead) {
         {u"DCJZ"_s, {u"DCBH"_s, u"ZL"_s, u"JZBH"_s, u"DCSX"_s, u"Nandu"_s}},
         {u"DCDY"_s, {u"DCBH"_s, u"ZL"_s, u"DYBH"_s, u"DCSX"_s, u"Nandu"_s}},
         {u"WordMean"_s, {u"Meaning"_s, u"Word"_s, u"ZL"_s}},
+        {u"MeaningWords"_s, {u"Word"_s, u"Reversed"_s, u"Mean"_s}},
+        {u"PinyinWords"_s, {u"Pinyin"_s, u"Word"_s}},
         {u"Tenses"_s, {u"ID"_s, u"Word"_s, u"Guoqu1"_s, u"Guoqu2"_s}},
         {u"Pluralities"_s, {u"Word"_s, u"Plurality"_s}},
         {u"nouns"_s, {u"Word"_s}},

@@ -298,6 +298,14 @@ TEST(PinyinTable, InitialsPreferTheReadingOfTheWholeWord) {
     EXPECT_EQ(both.initials(u"银行的"_s), u"yhd"_s);
     EXPECT_EQ(both.initials(u"（口）银行"_s), u"yh"_s);
     EXPECT_EQ(both.initials(u"OK…行"_s), u"x"_s);
+
+    // The whole pinyin as it is typed: no tones, no blanks, the word's reading first.
+    EXPECT_EQ(characters.spelling(u"银行"_s), u"yinxing"_s);
+    EXPECT_EQ(both.spelling(u"银行的"_s), u"yinhangde"_s);
+    EXPECT_EQ(both.spelling(u"OK银行"_s), QString()) << "a character without a reading spells nothing";
+    PinyinTable umlaut;
+    umlaut.load(write(u"lv.tsv"_s, u"U+7EFF\t绿\tlǜ\n"_s));
+    EXPECT_EQ(umlaut.spelling(u"绿"_s), u"lv"_s) << "ü is typed as v";
 }
 
 TEST(PinyinTable, EmptyPartPhoneIsFilledWhenATableIsGiven) {
@@ -321,6 +329,11 @@ TEST(PinyinTable, EmptyPartPhoneIsFilledWhenATableIsGiven) {
         ASSERT_TRUE(db.open());
         EXPECT_EQ(QueryValue(db, u"SELECT PartPhone FROM Words WHERE ID = 1"_s).toString(), u"pg"_s);
         EXPECT_EQ(QueryValue(db, u"SELECT PartPhone FROM Phrases"_s).toString(), u"zg,zl"_s);
+        EXPECT_EQ(QueryValue(db, u"SELECT Word FROM PinyinWords WHERE Pinyin = 'PingGuo'"_s).toString(),
+                  u"苹果"_s)
+            << "typed pinyin compares without regard to case";
+        EXPECT_EQ(QueryValue(db, u"SELECT count(*) FROM PinyinWords WHERE Word = '看起来'"_s).toInt(), 0)
+            << "起 and 来 have no reading in the table";
         db.close();
     }
     QSqlDatabase::removeDatabase(name);

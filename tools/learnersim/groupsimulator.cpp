@@ -12,8 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The screen state of the learning screen: questions are taken from the queue.
-constexpr int kLearnScreen = 2;
 // A question amid the group: the settling time of the group's first question does not apply.
 constexpr int kSequenceInGroup = 2;
 // More showings than this in one group means the progress can never complete.
@@ -82,9 +80,9 @@ void CompleteAnswer(Ask& ask, LearningItem learnItem, bool right, const QString&
     ask.EndT = float(endSeconds);
     ask.GoNext = true;
     if (right) {
-        ask.IsRight = -1;
+        ask.IsRight = AnswerVerdict::Right;
     } else {
-        ask.IsRight = 0;
+        ask.IsRight = AnswerVerdict::Wrong;
         ask.Mistaken = true;
         ++ask.Errors;
     }
@@ -149,7 +147,8 @@ double TypeWord(Ask& ask, LearningItem learnItem, Attempt attempt, double shown,
         if (i == 0) {
             ask.StartKey = float(now);
         } else {
-            typist.CreditKey(ask, ElapsedSeconds(now, ask.PrevKeyTime), false, false);
+            // The answer box reads the clock in single precision, as the previous key's time is kept.
+            typist.CreditKey(ask, ElapsedSeconds(float(now), ask.PrevKeyTime), false, false);
         }
         ask.PrevKeyTime = float(now);
     }
@@ -161,15 +160,17 @@ double TypeWord(Ask& ask, LearningItem learnItem, Attempt attempt, double shown,
 
 } // namespace
 
-int LearnWayOf(LearningItem learnItem) {
+LearningWay LearnWayOf(LearningItem learnItem) {
     switch (learnItem) {
     case LearningItem::Meaning:
         return LearningWay::Meaning;
     case LearningItem::Spelling:
         return LearningWay::Spelling;
-    default:
-        return LearningWay::Dictation;
+    case LearningItem::Dictation:
+    case LearningItem::None:
+        break;
     }
+    return LearningWay::Dictation;
 }
 
 GroupAnswer AnswerInGroup(Ask& ask, LearningItem learnItem, AnswerKind kind, const SimulatedLearner& learner,
@@ -188,7 +189,7 @@ GroupAnswer AnswerInGroup(Ask& ask, LearningItem learnItem, AnswerKind kind, con
     GroupAnswer answer;
     double now = startSeconds;
     while (true) {
-        const Job::AskPtr shown = job.GetAsk(0, kLearnScreen);
+        const Job::AskPtr shown = job.GetAsk(0, ScreenState::Learn);
         if (!shown)
             throw Failure(u"题目不在队列中"_s);
         if (answer.Attempts == kMostShowings)

@@ -2,6 +2,7 @@
 
 #include "ask.h"
 #include "scoring.h"
+#include "vocabulary.h"
 
 // One simulated group over one item: the learner's attempts are turned into key and click times
 // and go through the program's own scoring and group queue, exactly as the answer screen and the
@@ -37,4 +38,4 @@ GroupAnswer AnswerInGroup(Ask& ask, LearningItem learnItem, AnswerKind kind, con
                           double startSeconds);
 
 // The learning way of a group of learning item `learnItem`.
-int LearnWayOf(LearningItem learnItem);
+LearningWay LearnWayOf(LearningItem learnItem);

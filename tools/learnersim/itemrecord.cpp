@@ -1,7 +1,5 @@
 #include "itemrecord.h"
 
-#include "datetext.h"
-#include "questionbuilder.h"
 #include "rounding.h"
 
 namespace {
@@ -14,8 +12,22 @@ float Stored(float value) {
     return float(StoredDecimal(value, kScoreDecimals));
 }
 
+constexpr int kHoursPerDay = 24;
+
+// The records keep a point in time as a date number yyyymmddhhmm: seconds and milliseconds are
+// dropped.
 QDateTime StoredTime(const QDateTime& time) {
-    return DateTimeOfNumber(double(DateNumber(time)));
+    const QTime t = time.time();
+    return QDateTime(time.date(), QTime(t.hour(), t.minute()));
+}
+
+// Whole hours from the last save to the composition, counted on the clock's hours as the
+// composition counts them (the minutes are ignored).
+int HoursSince(const QDateTime& lastDate, const QDateTime& now) {
+    if (!lastDate.isValid() || !now.isValid())
+        return 0;
+    const qint64 days = lastDate.date().daysTo(now.date());
+    return int(days * kHoursPerDay + now.time().hour() - lastDate.time().hour());
 }
 
 } // namespace
@@ -34,7 +46,7 @@ Ask ComposedAsk(const Ask& entry, const ItemRecord& record, const QDateTime& now
     ask.Grip = 1.0f;
     ask.Jindu = 0.0f;
     ask.Jindus = 0.0f;
-    ask.JgHours = JgHours(ask.LastDate, now);
+    ask.JgHours = HoursSince(ask.LastDate, now);
     ask.NewSuxidu = kNotSetByHand;
     return ask;
 }

@@ -20,13 +20,13 @@ constexpr qint32 kEntrySenses = 10;
 // The answer of the long good run that fails.
 constexpr int kLateFailure = 8;
 
-constexpr std::array<int, 3> kLearnItems{LearningItem::Meaning, LearningItem::Spelling, LearningItem::Dictation};
+constexpr std::array<LearningItem, 3> kLearnItems{LearningItem::Meaning, LearningItem::Spelling, LearningItem::Dictation};
 // The four answer kinds of the exhaustive count.
 constexpr std::array<AnswerKind, 4> kCountedKinds{AnswerKind::Quick, AnswerKind::Normal, AnswerKind::Vague,
                                                   AnswerKind::Fail};
 
 std::size_t ItemSlot(LearningItem learnItem) {
-    return std::size_t(learnItem - LearningItem::Meaning);
+    return std::size_t(StoredNumber(learnItem) - StoredNumber(LearningItem::Meaning));
 }
 
 double DaysBetween(const QDateTime& from, const QDateTime& to) {
@@ -141,7 +141,7 @@ Ask SimulatedEntry() {
     ask.RecID = kEntryRecord;
     ask.Word = u"harvest"_s;
     ask.CnMean = u"收获；收割"_s;
-    ask.Kind = 1;
+    ask.Kind = EntryKind::Word;
     ask.BookID = 0;
     return ask;
 }
@@ -262,7 +262,10 @@ QString ItemName(LearningItem learnItem) {
         return u"meaning"_s;
     case LearningItem::Spelling:
         return u"spelling"_s;
-    default:
+    case LearningItem::Dictation:
         return u"dictation"_s;
+    case LearningItem::None:
+        break;
     }
+    return u"preview"_s;
 }

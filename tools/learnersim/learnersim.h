@@ -52,7 +52,7 @@ struct SimulatedAnswer {
 struct ProfileRun {
     QString ProfileId;
     QString Title;
-    int LearnItem = 0;
+    LearningItem LearnItem = LearningItem::Meaning;
     QList<SimulatedAnswer> Answers;
     bool Passed = false;
     // The intervals in days the answers were given before the next one (the last answer's is left

@@ -13,7 +13,7 @@ struct SimulationReport {
     LoadSettings Load;
     QList<LoadDay> LoadDays;
     int SequenceLength = 0;
-    QList<std::pair<int, ErrorPassCount>> ErrorPasses; // per learning item
+    QList<std::pair<LearningItem, ErrorPassCount>> ErrorPasses; // per learning item
 };
 
 // An interval for people: "12m", "5.0h" under a day, "2.8d" from a day on.

@@ -31,7 +31,7 @@ QStringList ReadWordList(const QString& path) {
 QStringList ReadWordDatabase(const QString& folder) {
     WordDb words(folder);
     try {
-        words.ConnWrodDB();
+        words.ConnWordDB();
     } catch (const ProgramEnd&) {
         // WordDb has shown why (on standard error in this tool).
         throw Failure(u"cannot open the word database in "_s + folder);

@@ -2,6 +2,7 @@
 
 #include "failure.h"
 #include "lexiconsource.h"
+#include "meaningtext.h"
 #include "pinyintable.h"
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryFile>
 #include <system_error>
 
@@ -21,7 +23,21 @@ BuildResult BuildWordDatabase(const QString& sourceDir, const QString& outputFil
     PinyinTable pinyin;
     for (const QString& file : options.pinyinFiles)
         pinyin.load(file);
-    const LexiconSource source = ReadLexiconSource(sourceDir, &pinyin);
+    LexiconSource source = ReadLexiconSource(sourceDir, &pinyin);
+    // Meanings typed as pinyin (the input method left in Chinese mode) are found by these.
+    if (!pinyin.isEmpty()) {
+        QSet<QString> spelled;
+        for (const LexSense& sense : source.senses) {
+            for (const QString& word : MeaningWords(sense.meaning)) {
+                if (spelled.contains(word))
+                    continue;
+                spelled.insert(word);
+                const QString typed = pinyin.spelling(word);
+                if (!typed.isEmpty())
+                    source.meaningSpellings.append({typed, word});
+            }
+        }
+    }
 
     const QFileInfo target(outputFile);
     if (!QDir().mkpath(target.absolutePath()))

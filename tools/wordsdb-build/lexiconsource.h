@@ -132,6 +132,8 @@ struct LexiconSource {
     QList<LexEtymon> etymons;
     QStringList activeWords;
     QList<LexHint> hints;
+    // The whole pinyin of each Chinese meaning word (pinyin, word), when pinyin tables were given.
+    QList<std::pair<QString, QString>> meaningSpellings;
 };
 
 // Reads and checks the source folder `dir`. `pinyin` (may be null or empty) fills empty PartPhone

@@ -18,6 +18,21 @@ QChar initialOf(const QString& syllable) {
     return (c >= u'a' && c <= u'z') ? c : QChar();
 }
 
+// A pinyin syllable as it is typed: lower-case letters without tone marks, "ü" as "v".
+QString typedSyllable(const QString& syllable) {
+    const QString plain = syllable.trimmed().toLower().normalized(QString::NormalizationForm_D);
+    constexpr char16_t kDiaeresis = 0x0308;
+    QString typed;
+    for (qsizetype i = 0; i < plain.size(); ++i) {
+        const QChar c = plain[i];
+        if (c == u'u' && i + 1 < plain.size() && plain[i + 1] == QChar(kDiaeresis))
+            typed += u'v';
+        else if (c >= u'a' && c <= u'z')
+            typed += c;
+    }
+    return typed;
+}
+
 } // namespace
 
 void PinyinTable::load(const QString& fileName) {
@@ -32,9 +47,12 @@ void PinyinTable::load(const QString& fileName) {
             continue;
         const QStringList columns = line.split(u'\t');
         if (columns.size() == 3 && columns[0].startsWith(u"U+"_s)) {
-            const QChar initial = initialOf(columns[2].section(u',', 0, 0));
-            if (!initial.isNull() && !m_chars.contains(columns[1]))
+            const QString reading = columns[2].section(u',', 0, 0);
+            const QChar initial = initialOf(reading);
+            if (!initial.isNull() && !m_chars.contains(columns[1])) {
                 m_chars.insert(columns[1], initial);
+                m_charSpellings.insert(columns[1], typedSyllable(reading));
+            }
             continue;
         }
         const qsizetype colon = line.indexOf(u':');
@@ -44,13 +62,16 @@ void PinyinTable::load(const QString& fileName) {
         if (m_words.contains(word))
             continue; // the first reading of a word is its common one
         QString initials;
+        QString spelled;
         for (const QString& syllable : line.mid(colon + 1).split(u' ', Qt::SkipEmptyParts)) {
             const QChar c = initialOf(syllable);
             if (!c.isNull())
                 initials.append(c);
+            spelled += typedSyllable(syllable);
         }
         if (initials.size() == word.size()) {
             m_words.insert(word, initials);
+            m_wordSpellings.insert(word, spelled);
             m_longestWord = std::max(m_longestWord, word.size());
         }
     }
@@ -91,6 +112,31 @@ QString PinyinTable::initials(const QString& text) const {
         const auto ch = m_chars.constFind(text.mid(i, width));
         if (ch != m_chars.constEnd())
             result += *ch;
+        i += width;
+    }
+    return result;
+}
+
+QString PinyinTable::spelling(const QString& text) const {
+    QString result;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        bool matched = false;
+        for (qsizetype n = std::min(m_longestWord, text.size() - i); n >= 2 && !matched; --n) {
+            const auto word = m_wordSpellings.constFind(text.mid(i, n));
+            if (word != m_wordSpellings.constEnd()) {
+                result += *word;
+                i += n;
+                matched = true;
+            }
+        }
+        if (matched)
+            continue;
+        const qsizetype width = (text[i].isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
+        const auto ch = m_charSpellings.constFind(text.mid(i, width));
+        if (ch == m_charSpellings.constEnd() || ch->isEmpty())
+            return {};
+        result += *ch;
         i += width;
     }
     return result;

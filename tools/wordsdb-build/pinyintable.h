@@ -15,9 +15,15 @@ public:
     // The initials of the Chinese characters of `text`, longest known word first; characters in
     // brackets and characters without a reading give nothing.
     QString initials(const QString& text) const;
+    // The whole pinyin of a Chinese word as it is typed, without tones and blanks ("苹果" →
+    // "pingguo", "ü" as "v"), longest known word first; empty when a character has no reading or
+    // is not Chinese.
+    QString spelling(const QString& text) const;
 
 private:
     QHash<QString, QChar> m_chars;
     QHash<QString, QString> m_words;
+    QHash<QString, QString> m_charSpellings;
+    QHash<QString, QString> m_wordSpellings;
     qsizetype m_longestWord = 0;
 };

@@ -121,6 +121,13 @@ private:
 };
 
 // One prepared INSERT, executed once per row.
+// A text spelled backwards, character by character (whole code points).
+QString backwards(const QString& text) {
+    QList<uint> codePoints = text.toUcs4();
+    std::reverse(codePoints.begin(), codePoints.end());
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(codePoints.constData()), codePoints.size());
+}
+
 class Inserter {
 public:
     Inserter(const QSqlDatabase& db, const QString& table, const QStringList& columns)
@@ -197,6 +204,7 @@ public:
         writeLinks();
         writeSentenceBooks();
         writeMeaningIndex();
+        writeMeaningSpellings();
         writeClassLists();
         writeSimilar();
         writeMorphology();
@@ -399,14 +407,27 @@ private:
 
     void writeMeaningIndex() {
         Inserter index(m_db, u"WordMean"_s, {u"Meaning"_s, u"Word"_s, u"ZL"_s});
+        Inserter words(m_db, u"MeaningWords"_s, {u"Word"_s, u"Reversed"_s, u"Mean"_s});
+        qint64 row = 0; // the rowid of the WordMean row: the table is new, rows are numbered from 1
         for (const LexSense& sense : m_s.senses) {
-            const QStringList words = MeaningWords(sense.meaning);
-            if (words.isEmpty())
+            const QStringList meaningWords = MeaningWords(sense.meaning);
+            if (meaningWords.isEmpty())
                 continue;
-            index.add({QString(u","_s + words.join(u',') + u","_s), m_cipher.meaningIndex(sense.id, sense.at),
-                       m_s.entries[sense.entry].kind});
+            index.add({QString(u","_s + meaningWords.join(u',') + u","_s),
+                       m_cipher.meaningIndex(sense.id, sense.at), m_s.entries[sense.entry].kind});
+            ++row;
+            for (const QString& word : meaningWords)
+                words.add({word, backwards(word), row});
         }
         count(index, u"WordMean"_s);
+        count(words, u"MeaningWords"_s);
+    }
+
+    void writeMeaningSpellings() {
+        Inserter spellings(m_db, u"PinyinWords"_s, {u"Pinyin"_s, u"Word"_s});
+        for (const auto& [typed, word] : m_s.meaningSpellings)
+            spellings.add({typed, word});
+        count(spellings, u"PinyinWords"_s);
     }
 
     void writeClassLists() {

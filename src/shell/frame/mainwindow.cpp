@@ -372,7 +372,7 @@ void MainWindow::clickImportantLink() {
     const Registered help = m_screens.value(ScreenState::Help);
     if (!help.screen)
         return;
-    guarded(u"1848 ", QString(), [&] {
+    guarded(u"1848 ", help.screen->failureContext(), [&] {
         hideHint();
         m_run.state.PrevFormState = m_run.state.FormState;
         m_run.state.FormState = ScreenState::Help;

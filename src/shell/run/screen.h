@@ -26,6 +26,8 @@ public:
     // The window's "重要说明" link led here (only the help screen is reached that way).
     // `withExplanation`: the review explanation goes in front of the help text.
     virtual void enterByLink(bool /*withExplanation*/) { enter(); }
+    // The values a failure report about this screen names ("Name:value," pairs); none by default.
+    virtual QString failureContext() const { return QString(); }
 
     // Clicks and keys of the frame's own parts that a screen may give a meaning to.
     // Page button `number` (1..3) of the bottom bar.

@@ -3,6 +3,8 @@
 #include "helpview.h"
 #include "runstate.h"
 
+#include <QDir>
+
 using namespace Qt::StringLiterals;
 
 HelpController::HelpController(const RunState& run, HelpView& view)
@@ -23,6 +25,10 @@ void HelpController::enterByLink(bool withExplanation) {
     enter();
     if (withExplanation)
         m_view.showExplanation();
+}
+
+QString HelpController::failureContext() const {
+    return u"FileName:"_s + QDir::toNativeSeparators(m_view.explanationFilePath()) + u","_s;
 }
 
 QString HelpController::useHint() const {

@@ -15,6 +15,7 @@ public:
     void leave() override;
     void enterByLink(bool withExplanation) override;
     QString useHint() const override;
+    QString failureContext() const override;
 
 private:
     const RunState& m_run;

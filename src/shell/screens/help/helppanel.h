@@ -64,7 +64,7 @@ public:
     // The text file of the "Text" folder named `fileName`.
     QString textFilePath(QStringView fileName) const;
     // The review explanation's file, "复习说明.txt" of the "Text" folder.
-    QString explanationFilePath() const;
+    QString explanationFilePath() const override;
 
 private:
     void press(int title);
