@@ -5,17 +5,18 @@
 // iteration is one question; its 95th percentile is reported beside the mean (one frame is 16 ms).
 #include "answerinput.h"
 #include "answerstate.h"
+#include "databasesession.h"
 #include "fonts.h"
-#include "vocabulary.h"
+#include "frameview.h"
 #include "groupdriver.h"
-#include "vocabulary.h"
-#include "learninghost.h"
+#include "learningservices.h"
 #include "learningwindow.h"
 #include "mainstate.h"
 #include "picturestore.h"
 #include "questionscreen.h"
 #include "recdb.h"
 #include "recordslearningdata.h"
+#include "runstate.h"
 #include "speaker.h"
 #include "sql.h"
 #include "startchoices.h"
@@ -43,36 +44,27 @@ constexpr double kPercentile = 0.95;
 // Between two groups the clock jumps this far, so that every item is due again.
 constexpr auto kGroupGap = std::chrono::hours(24 * 40);
 
-class Host final : public LearningHost {
+// The window frame and the parts of the learning tab around the question screen: they show nothing.
+class QuietWindow final : public FrameView, public LearningWindow {
 public:
-    MainState& mainState() override { return state; }
-    User& theUser() override { return user; }
-    Job* myJob() const override { return job.get(); }
-    void setMyJob(std::unique_ptr<Job> group) override { job = std::move(group); }
-    const Job::AskPtr& currentAsk() const override { return current; }
-    void setCurrentAsk(Job::AskPtr ask) override { current = std::move(ask); }
-    MainState state;
-    User user;
-    std::unique_ptr<Job> job;
-    Job::AskPtr current;
-};
-
-class QuietWindow final : public LearningWindow {
-public:
-    void showPageButtons(bool, bool) override {}
+    void ShowUseHint(const QString&) override {}
     void refreshStatusLine() override {}
-    void showProgressMarks(int) override {}
+    void showStatus(const QString&) override {}
+    void showStatusWithDayProgress(const QString&, int) override {}
     void redrawMedals() override {}
-    void showStartPage(const QString&) override {}
+    void showPageButtons(bool, bool) override {}
+    void pressPageButton(int, bool) override {}
     void ShowHint(int, const QString&) override {}
-    void showHintAt(QPoint, const QString&) override {}
     void hideHint() override {}
     bool hintShowing() const override { return false; }
-    void ShowUseHint(const QString&) override {}
-    void openDownloadPage() override {}
-    void focusAnswerBox() override {}
+    void restoreFocus() override {}
     void focusSink() override {}
+    void openPage(const QString&) override {}
     void processEvents() override {}
+    void SwitchScreen(ScreenState) override {}
+    void showProgressMarks(int) override {}
+    void showStartPage(const QString&) override {}
+    void showHintAt(HintPlace, const QString&) override {}
 };
 
 class SilentSpeaker final : public Speaker {
@@ -94,22 +86,24 @@ public:
                                    : QStringLiteral(YH_BINARY_DIR "/fixture/Words7.dat");
         QFile::copy(source, folder + u"Words7.dat"_s);
         QFile::setPermissions(folder + u"Words7.dat"_s, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        words = std::make_unique<WordDb>(folder);
-        words->ConnWrodDB();
-        rec = std::make_unique<RecDB>(folder, words->connection());
-        rec->CreateUserMDB(u"User1"_s, u"123456"_s);
+        // The session of a first start: User1 with new records, as the program makes him.
+        session = std::make_unique<DatabaseSession>(folder);
+        session->open();
+        words = session->wordDb();
+        rec = session->recDb();
         rec->AddSiftWord(kGaokao);
-        host.state.FormState = ScreenState::Learn;
-        host.state.UserName = u"User1"_s;
-        host.state.LastBook = kGaokao;
-        host.state.LastBookID = kGaokaoId;
-        host.state.SelectRange = DefaultLearnRange();
-        host.state.LearnWays = u"23"_s;
-        SetNewUser(host.user, *rec, u"User1"_s);
-        data = std::make_unique<RecordsLearningData>([this] { return words.get(); },
-                                                     [this] { return rec.get(); });
-        driver = std::make_unique<GroupDriver>(host, *data, screen, speaker, answer);
-        input = std::make_unique<AnswerInput>(host, *data, screen, speaker, answer, *driver);
+        run.state.FormState = ScreenState::Learn;
+        run.state.UserName = u"User1"_s;
+        run.state.LastBook = kGaokao;
+        run.state.LastBookID = kGaokaoId;
+        run.state.SelectRange = DefaultLearnRange();
+        run.state.LearnWays = u"23"_s;
+        SetNewUser(run.user, *rec, u"User1"_s);
+        data = std::make_unique<RecordsLearningData>([this] { return words; }, [this] { return rec; });
+        services = std::make_unique<LearningServices>(
+            LearningServices{run, *session, *data, speaker, window, window});
+        driver = std::make_unique<GroupDriver>(*services, screen, answer);
+        input = std::make_unique<AnswerInput>(*services, screen, answer, *driver);
         // The designed pauses are waits, not work: they are left out.
         driver->setWait(
             [this](float seconds) { clock.advance(std::chrono::milliseconds(qRound64(seconds * 1000))); });
@@ -118,11 +112,11 @@ public:
     }
 
     void startGroup(int button) {
-        const LearnWayChoice choice = LearnWayOfButton(button, host.state.LearnWays);
-        host.state.LearnWay = choice.LearnWay;
-        host.state.LearnItem = choice.LearnItem;
-        host.state.ItemSequence = choice.ItemSequence;
-        host.state.AutoLearn = choice.AutoLearn;
+        const LearnWayChoice choice = LearnWayOfButton(button, run.state.LearnWays).value();
+        run.state.LearnWay = choice.LearnWay;
+        run.state.LearnItem = choice.LearnItem;
+        run.state.ItemSequence = choice.ItemSequence;
+        run.state.AutoLearn = choice.AutoLearn;
         clock.advance(kGroupGap);
         driver->StartGroup();
     }
@@ -136,15 +130,17 @@ public:
 
     QTemporaryDir dir;
     TestClock clock;
-    std::unique_ptr<WordDb> words;
-    std::unique_ptr<RecDB> rec;
-    Host host;
+    std::unique_ptr<DatabaseSession> session;
+    WordDb* words = nullptr;
+    RecDB* rec = nullptr;
+    RunState run;
     QuietWindow window;
     PictureStore pictures;
     QuestionScreen screen;
     SilentSpeaker speaker;
     AnswerState answer;
     std::unique_ptr<RecordsLearningData> data;
+    std::unique_ptr<LearningServices> services;
     std::unique_ptr<GroupDriver> driver;
     std::unique_ptr<AnswerInput> input;
 };
@@ -172,7 +168,7 @@ void measureSteps(benchmark::State& state, int button, Prepare prepare, Step ste
     std::vector<double> ms;
     for (auto _ : state) {
         state.PauseTiming();
-        if (!learner.host.current)
+        if (!learner.run.currentAsk)
             learner.startGroup(button);
         prepare(learner);
         state.ResumeTiming();
@@ -209,8 +205,8 @@ void BM_SpellingTurnaround(benchmark::State& state) {
     measureSteps(
         state, kSpellingButton,
         [](Learner& learner) {
-            learner.screen.setAnswerText(learner.host.current->Word);
-            learner.answer.LastKeyChar = learner.host.current->Word.right(1);
+            learner.screen.setAnswerText(learner.run.currentAsk->Word);
+            learner.answer.LastKeyChar = learner.run.currentAsk->Word.right(1);
             learner.input->textChanged();
             learner.pass(1.0);
         },

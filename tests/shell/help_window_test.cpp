@@ -15,8 +15,10 @@
 #include "screenpanel.h"
 #include "tabmarker.h"
 #include "tabs.h"
+#include "tipdialog.h"
 #include "topbar.h"
 #include "vocabulary.h"
+#include "windowtestbed.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -56,13 +58,14 @@ protected:
     void SetUp() override {
         session.lastBookName = u"高考英语大纲词汇及常用词组"_s;
         session.lastBookId = 2;
-        window = std::make_unique<MainWindow>(QString::fromUtf8(YH_APP_DIR) + u'/', session);
+        bed = std::make_unique<WindowTestbed>(QString::fromUtf8(YH_APP_DIR) + u'/', session);
+        window = bed->window.get();
         window->setProgramEnd([this] { ++programEnds; });
         window->show();
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         window->initialise();
-        ASSERT_EQ(window->state().FormState, 2);
+        ASSERT_EQ(bed->run.state.FormState, ScreenState::Learn);
     }
 
     void pointTo(QPoint at) {
@@ -71,21 +74,21 @@ protected:
     }
 
     // A click on a tab as the learner makes it: hover, then click the hover marker.
-    void clickTab(int formState) {
+    void clickTab(ScreenState formState) {
         const TabInfo* tab = TabOfState(formState);
         ASSERT_NE(tab, nullptr);
         pointTo(QPoint(tab->hotLeft + 5, 40));
-        TabMarker* hover = window->topBar()->hoverMarker();
-        if (window->topBar()->pressedMarker()->formState() == formState) {
+        TabMarker* hover = bed->topBar()->hoverMarker();
+        if (bed->topBar()->pressedMarker()->formState() == formState) {
             window->SwitchScreen(formState);
             return;
         }
-        ASSERT_TRUE(hover->isVisible()) << formState;
+        ASSERT_TRUE(hover->isVisible()) << StoredNumber(formState);
         QTest::mouseClick(hover, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
     }
 
     void clickLink() {
-        ASSERT_TRUE(window->topBar()->importantLink()->isVisible());
+        ASSERT_TRUE(bed->topBar()->importantLink()->isVisible());
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, kLinkPlace);
     }
 
@@ -94,8 +97,8 @@ protected:
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, onTitle);
     }
 
-    HelpPanel* help() const { return window->helpPanel(); }
-    QString hint() const { return window->topBar()->hintLine()->text(); }
+    HelpPanel* help() const { return bed->helpPanel(); }
+    QString hint() const { return bed->topBar()->hintLine()->text(); }
 
     // Saves the window as the learner sees it (inside its rounded shape) for a look.
     void saveScreenshot(const QString& name) {
@@ -107,7 +110,8 @@ protected:
 
     RecordingReporter reporter;
     FakeSession session;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<WindowTestbed> bed;
+    MainWindow* window = nullptr;
     int programEnds = 0;
 };
 
@@ -118,12 +122,12 @@ TEST_F(HelpWindowTest, TheHelpTabShowsTheTitlesAndTheLearningTopic) {
     EXPECT_FALSE(help()->titlesBuilt()) << "built on the first visit";
     clickTab(ScreenState::Help);
 
-    EXPECT_EQ(window->state().FormState, ScreenState::Help);
-    EXPECT_EQ(window->state().PrevFormState, ScreenState::Learn);
+    EXPECT_EQ(bed->run.state.FormState, ScreenState::Help);
+    EXPECT_EQ(bed->run.state.PrevFormState, ScreenState::Learn);
     EXPECT_TRUE(help()->isVisible());
     EXPECT_EQ(help()->pos(), QPoint(0, 83));
     EXPECT_EQ(help()->backgroundName(), u"HelpBack.jpg"_s);
-    EXPECT_FALSE(window->learnPanel()->isVisible());
+    EXPECT_FALSE(bed->learnPanel()->isVisible());
     for (int i = 1; i <= kHelpTopicCount; ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(help()->title(i)->isVisible());
@@ -135,15 +139,15 @@ TEST_F(HelpWindowTest, TheHelpTabShowsTheTitlesAndTheLearningTopic) {
     EXPECT_EQ(help()->helpBox()->toPlainText(), topicText(4));
     EXPECT_FALSE(help()->explanationBox()->isVisible()) << "the tab shows no explanation";
     EXPECT_EQ(hint(), UseHintText(u"操作提示：点击标题查看具体的帮助信息"_s));
-    EXPECT_EQ(window->topBar()->pressedMarker()->pos(), QPoint(288, 29));
-    EXPECT_FALSE(window->topBar()->importantLink()->isVisible());
+    EXPECT_EQ(bed->topBar()->pressedMarker()->pos(), QPoint(288, 29));
+    EXPECT_FALSE(bed->topBar()->importantLink()->isVisible());
 
     saveScreenshot(u"help_screen.png"_s);
 }
 
 TEST_F(HelpWindowTest, TheHelpTabOpensOnTheTopicOfTheScreenBefore) {
     struct Case {
-        int from;
+        ScreenState from;
         int title;
     };
     const Case cases[] = {{ScreenState::Dict, 7},
@@ -152,10 +156,10 @@ TEST_F(HelpWindowTest, TheHelpTabOpensOnTheTopicOfTheScreenBefore) {
                           {ScreenState::About, 1},
                           {ScreenState::Learn, 4}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.from);
+        SCOPED_TRACE(StoredNumber(c.from));
         clickTab(c.from);
         clickTab(ScreenState::Help);
-        EXPECT_EQ(window->state().PrevFormState, c.from);
+        EXPECT_EQ(bed->run.state.PrevFormState, c.from);
         EXPECT_EQ(help()->PressedTitle(), c.title);
         EXPECT_EQ(help()->helpBox()->toPlainText(), topicText(c.title));
         int pressed = 0;
@@ -180,11 +184,11 @@ TEST_F(HelpWindowTest, ClickingATitleShowsItsText) {
 TEST_F(HelpWindowTest, TheLinkOpensHelpWithTheExplanationUntilTheNextTabClick) {
     clickLink();
 
-    EXPECT_EQ(window->state().FormState, ScreenState::Help);
-    EXPECT_EQ(window->state().PrevFormState, ScreenState::Learn) << "the screen the link was clicked on";
+    EXPECT_EQ(bed->run.state.FormState, ScreenState::Help);
+    EXPECT_EQ(bed->run.state.PrevFormState, ScreenState::Learn) << "the screen the link was clicked on";
     EXPECT_TRUE(help()->isVisible());
-    EXPECT_EQ(window->topBar()->pressedMarker()->pos(), QPoint(288, 29));
-    EXPECT_FALSE(window->topBar()->hoverMarker()->isVisible());
+    EXPECT_EQ(bed->topBar()->pressedMarker()->pos(), QPoint(288, 29));
+    EXPECT_FALSE(bed->topBar()->hoverMarker()->isVisible());
     EXPECT_EQ(help()->PressedTitle(), 4);
     EXPECT_EQ(help()->helpBox()->toPlainText(), topicText(4));
     QTextEdit* explanation = help()->explanationBox();
@@ -194,27 +198,27 @@ TEST_F(HelpWindowTest, TheLinkOpensHelpWithTheExplanationUntilTheNextTabClick) {
               u"\n"_s + file.section(u'\n', 0, 0) + u"\n\n"_s + file.section(u'\n', 1));
     EXPECT_EQ(window->childAt(QPoint(70, 83 + 100)), explanation->viewport()) << "in front of the titles";
     EXPECT_EQ(hint(), UseHintText(u"操作提示：请点击“学习”标签卡返回到学习窗口。"_s));
-    EXPECT_FALSE(window->topBar()->importantLink()->isVisible());
+    EXPECT_FALSE(bed->topBar()->importantLink()->isVisible());
     EXPECT_TRUE(reporter.messages.isEmpty());
 
     saveScreenshot(u"help_explanation.png"_s);
 
     clickTab(ScreenState::Learn);
-    EXPECT_EQ(window->state().FormState, ScreenState::Learn);
+    EXPECT_EQ(bed->run.state.FormState, ScreenState::Learn);
     EXPECT_FALSE(explanation->isVisible());
-    EXPECT_TRUE(window->learnPanel()->isVisible());
+    EXPECT_TRUE(bed->learnPanel()->isVisible());
 
     clickTab(ScreenState::Help);
     EXPECT_FALSE(explanation->isVisible()) << "only the link shows the explanation";
 }
 
 TEST_F(HelpWindowTest, TheLinkLeavesAShowingSummaryAlone) {
-    QTextEdit summary(window->learnPanel());
+    QTextEdit summary(bed->learnPanel());
     summary.setPlainText(u"本组单词全部学习完毕"_s);
     summary.show();
     window->setSummaryBox(&summary);
     clickLink();
-    EXPECT_EQ(window->state().FormState, ScreenState::Help);
+    EXPECT_EQ(bed->run.state.FormState, ScreenState::Help);
     EXPECT_FALSE(help()->explanationBox()->isVisible());
     EXPECT_EQ(summary.toPlainText(), u"本组单词全部学习完毕"_s);
 }
@@ -229,12 +233,13 @@ TEST_F(HelpWindowTest, AMissingExplanationFileIsReportedWithItsName) {
         ASSERT_TRUE(QFile::copy(QString::fromUtf8(YH_APP_DIR) + u"/Text/"_s + topic.fileName.toString(),
                                 folder + u"Text/"_s + topic.fileName.toString()));
     }
-    window.reset();
+    bed.reset();
+    window = nullptr;
     FakeSession other;
-    MainWindow bare(folder, other);
-    bare.setProgramEnd([] {});
-    bare.show();
-    bare.initialise();
+    WindowTestbed bare(folder, other);
+    bare.window->setProgramEnd([] {});
+    bare.window->show();
+    bare.window->initialise();
     bare.topBar()->importantLink()->show();
     QTest::mouseClick(bare.topBar()->importantLink(), Qt::LeftButton);
 
@@ -242,7 +247,7 @@ TEST_F(HelpWindowTest, AMissingExplanationFileIsReportedWithItsName) {
     const QString report = reporter.messages[0].text;
     EXPECT_TRUE(report.contains(u"1848 FileName:"_s)) << report.toStdString();
     EXPECT_TRUE(report.contains(u"复习说明.txt,"_s)) << report.toStdString();
-    EXPECT_EQ(bare.state().FormState, ScreenState::Help) << "the help screen is there all the same";
+    EXPECT_EQ(bare.run.state.FormState, ScreenState::Help) << "the help screen is there all the same";
     EXPECT_EQ(bare.helpPanel()->PressedTitle(), 4);
     EXPECT_EQ(bare.helpPanel()->helpBox()->toPlainText(), topicText(4));
     EXPECT_FALSE(bare.helpPanel()->explanationBox()->isVisible());
@@ -256,18 +261,18 @@ TEST_F(HelpWindowTest, EscInTheHelpBoxEndsTheProgram) {
 }
 
 TEST_F(HelpWindowTest, HintsFollowTheQuestionOnScreenAndLeaveWithTheScreen) {
-    HintPanel* panel = window->hintPanel();
+    HintPanel* panel = window->findChild<HintPanel*>();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->parentWidget(), window.get()) << "a strip of the window";
+    EXPECT_EQ(panel->parentWidget(), window) << "a strip of the window";
 
     window->ShowHint(HintKinds::InputPhrases,
                      u"词组快速输入法：输入一个单词的首字母后按空格键输入另一个单词。"_s);
     EXPECT_FALSE(window->hintShowing()) << "no phrase on screen";
 
     auto phrase = std::make_shared<Ask>();
-    phrase->Kind = 2;
+    phrase->Kind = EntryKind::Phrase;
     phrase->Word = u"look after"_s;
-    window->setCurrentAsk(phrase);
+    bed->run.currentAsk = phrase;
     window->ShowHint(HintKinds::InputPhrases,
                      u"词组快速输入法：输入一个单词的首字母后按空格键输入另一个单词。"_s);
     EXPECT_TRUE(window->hintShowing());
@@ -289,6 +294,38 @@ TEST_F(HelpWindowTest, HintsFollowTheQuestionOnScreenAndLeaveWithTheScreen) {
 TEST_F(HelpWindowTest, WithoutATipTextTheFamiliarityTipOpensNothing) {
     // The fake session has no word database: no tip text, no empty window.
     window->ShowHint(HintKinds::SuxiduTip, QString());
-    EXPECT_FALSE(window->hints().tipDialogOpen());
+    const TipDialog* tip = window->findChild<TipDialog*>();
+    EXPECT_TRUE(tip == nullptr || !tip->isVisible()) << "no tip dialog open";
     EXPECT_EQ(session.memory.values.value(u"SuxiduHints"_s), u"1"_s);
+}
+
+// The help panel's fixed rules: the topic chosen by the screen before, the explanation's layout.
+TEST(HelpTopics, TheScreenTheLearnerCameFromChoosesTheTopic) {
+    struct Case {
+        ScreenState prevFormState;
+        int title;
+        const char16_t* caption;
+    };
+    const Case cases[] = {
+        {ScreenState::Learn, 4, u"智能学习"},   {ScreenState::Exam, 5, u"测验评估"},
+        {ScreenState::Dict, 7, u"英汉词典"},    {ScreenState::Record, 1, u"优势特点"},
+        {ScreenState::About, 1, u"优势特点"},   {ScreenState::Help, 1, u"优势特点"},
+        {ScreenState::Startup, 1, u"优势特点"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(StoredNumber(c.prevFormState));
+        const int title = HelpTopicForState(c.prevFormState);
+        EXPECT_EQ(title, c.title);
+        EXPECT_EQ(HelpTopics()[title - 1].caption.toString(), QString::fromUtf16(c.caption));
+    }
+}
+
+TEST(HelpTopics, ExplanationTextPutsTheHeadingBetweenItsLineBreaks) {
+    int heading = 0;
+    EXPECT_EQ(ExplanationText(u"标题\n第一段\n第二段\n"_s, heading), u"\n标题\n\n第一段\n第二段"_s);
+    EXPECT_EQ(heading, 2);
+    EXPECT_EQ(ExplanationText(u"只有一行\n"_s, heading), u"\n只有一行\n\n"_s);
+    EXPECT_EQ(heading, 4);
+    EXPECT_EQ(ExplanationText(QString(), heading), u"\n\n\n"_s);
+    EXPECT_EQ(heading, 0);
 }

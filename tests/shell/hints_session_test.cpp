@@ -10,6 +10,7 @@
 #include "recordingreporter.h"
 #include "tipdialog.h"
 #include "useroptions.h"
+#include "windowtestbed.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -49,11 +50,12 @@ protected:
     // One run of the program: start, do `whileRunning`, leave through the exit routine.
     void runOnce(const std::function<void(MainWindow&)>& whileRunning) {
         DatabaseSession session(folder);
-        MainWindow window(folder, session);
+        WindowTestbed bed(folder, session);
+        MainWindow& window = *bed.window;
         window.setProgramEnd([] {});
         window.show();
         window.initialise();
-        ASSERT_EQ(window.state().FormState, 2);
+        ASSERT_EQ(bed.run.state.FormState, ScreenState::Learn);
         whileRunning(window);
         window.ExitProgram();
     }

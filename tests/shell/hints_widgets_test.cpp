@@ -3,7 +3,6 @@
 // explanation, read from the staged program folder.
 #include "failure.h"
 #include "fonts.h"
-#include "vocabulary.h"
 #include "helppanel.h"
 #include "helptitle.h"
 #include "hintpanel.h"
@@ -13,6 +12,7 @@
 #include "qstringprinter.h"
 #include "recordingreporter.h"
 #include "tipdialog.h"
+#include "vocabulary.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -298,7 +298,7 @@ TEST_F(HelpPanelTest, TheHelpBoxIsReadOnlyNavyTwelvePointAtItsPlace) {
 TEST_F(HelpPanelTest, SelectingATopicFollowsThePreviousScreenAndReleasesTheOldTitle) {
     panel->buildTitles();
     struct Case {
-        int prevFormState;
+        ScreenState prevFormState;
         int title;
     };
     const Case cases[] = {{ScreenState::Dict, 7},
@@ -307,7 +307,7 @@ TEST_F(HelpPanelTest, SelectingATopicFollowsThePreviousScreenAndReleasesTheOldTi
                           {ScreenState::Exam, 5},
                           {ScreenState::About, 1}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.prevFormState);
+        SCOPED_TRACE(StoredNumber(c.prevFormState));
         panel->SelectHelpTopic(c.prevFormState);
         EXPECT_EQ(panel->PressedTitle(), c.title);
         EXPECT_TRUE(panel->title(c.title)->isPressed());

@@ -1,5 +1,5 @@
 // The fixed rules of the learning screens: summary counts, texts, marks, the scale, the progress
-// marks, the word-formation colouring, the letter comparison and the example line.
+// marks' tones, the word-formation colouring, the letter comparison and the example line.
 #include "ask.h"
 #include "job.h"
 #include "learningrules.h"
@@ -30,9 +30,9 @@ TEST(GroupSummary, PassGripTakesTheScoreOfTheFirstPass) {
     entry.CnGrip = 0.8f;
     entry.EnGrip = 1.1f;
     entry.DictGrip = -1.0f;
-    EXPECT_EQ(PassGrip(entry, 1), 0.8f);
-    EXPECT_EQ(PassGrip(entry, 2), 1.1f);
-    EXPECT_EQ(PassGrip(entry, 3), -1.0f);
+    EXPECT_EQ(PassGrip(entry, LearningItem::Meaning), 0.8f);
+    EXPECT_EQ(PassGrip(entry, LearningItem::Spelling), 1.1f);
+    EXPECT_EQ(PassGrip(entry, LearningItem::Dictation), -1.0f);
 }
 
 TEST(GroupStart, RestReminderAddressesTheFirstUserWithoutHisName) {
@@ -45,11 +45,11 @@ TEST(GroupStart, RestReminderAddressesTheFirstUserWithoutHisName) {
 
 TEST(QuestionTexts, LengthHintGivesFirstLetterAndLettersOrWords) {
     Ask word;
-    word.Kind = 1;
+    word.Kind = EntryKind::Word;
     word.Word = u"apple"_s;
     EXPECT_EQ(LengthHint(word), u"(a5)"_s);
     Ask phrase;
-    phrase.Kind = 2;
+    phrase.Kind = EntryKind::Phrase;
     phrase.Word = u"look after"_s;
     EXPECT_EQ(LengthHint(phrase), u"(词组：l2)"_s);
 }
@@ -99,25 +99,25 @@ TEST(QuestionTexts, CompareLettersMarksDifferencesAndKeepsTheRightPrefix) {
 
 TEST(QuestionMarks, PictureFollowsVerdictSpeedAndItem) {
     struct Case {
-        int item;
+        LearningItem item;
         bool right;
         bool mistaken;
         float inGrip;
         const char16_t* picture;
     };
     const Case cases[] = {
-        {1, false, true, 0.6f, u"error.jpg"},
-        {2, false, true, 0.5f, u"error2.jpg"},
-        {3, false, true, 0.5f, u"error2.jpg"},
-        {1, true, false, 0.0f, u"Right1.jpg"},
-        {2, true, false, -0.1f, u"Right12.jpg"},
-        {2, true, false, -1.0f, u"Right12.jpg"},
-        {1, true, false, 0.2f, u"Right2.jpg"},
-        {3, true, false, 0.05f, u"Right22.jpg"},
-        {2, false, false, 0.0f, u""}, // not judged yet: no mark
+        {LearningItem::Meaning, false, true, 0.6f, u"error.jpg"},
+        {LearningItem::Spelling, false, true, 0.5f, u"error2.jpg"},
+        {LearningItem::Dictation, false, true, 0.5f, u"error2.jpg"},
+        {LearningItem::Meaning, true, false, 0.0f, u"Right1.jpg"},
+        {LearningItem::Spelling, true, false, -0.1f, u"Right12.jpg"},
+        {LearningItem::Spelling, true, false, -1.0f, u"Right12.jpg"},
+        {LearningItem::Meaning, true, false, 0.2f, u"Right2.jpg"},
+        {LearningItem::Dictation, true, false, 0.05f, u"Right22.jpg"},
+        {LearningItem::Spelling, false, false, 0.0f, u""}, // not judged yet: no mark
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.item * 100 + int(c.right) * 10 + int(c.mistaken));
+        SCOPED_TRACE(StoredNumber(c.item) * 100 + int(c.right) * 10 + int(c.mistaken));
         EXPECT_EQ(MarkPictureName(c.item, c.right, c.mistaken, c.inGrip), QString::fromUtf16(c.picture));
     }
 }
@@ -157,14 +157,14 @@ TEST(FamiliarityScale, DigitZonesExcludeTheirBorders) {
     }
 }
 
-TEST(Choices, ColourGrowsWarmerWithEachShowing) {
-    EXPECT_EQ(ChoiceColour(1), QColor(0, 0, 128));
-    EXPECT_EQ(ChoiceColour(2), QColor(128, 0, 128));
-    EXPECT_EQ(ChoiceColour(3), QColor(255, 0, 0));
-    EXPECT_EQ(ChoiceColour(7), QColor(255, 0, 0));
+TEST(Choices, ToneGrowsWarmerWithEachShowing) {
+    EXPECT_EQ(ChoiceToneOf(1), ChoiceTone::FirstShowing);
+    EXPECT_EQ(ChoiceToneOf(2), ChoiceTone::SecondShowing);
+    EXPECT_EQ(ChoiceToneOf(3), ChoiceTone::LaterShowing);
+    EXPECT_EQ(ChoiceToneOf(7), ChoiceTone::LaterShowing);
 }
 
-TEST(ProgressMarks, ColoursFollowScreenProgressAndDeletion) {
+TEST(ProgressMarks, TonesFollowScreenProgressAndDeletion) {
     Job job;
     job.SetNewJob(u"User1"_s);
     QList<Job::AskPtr> asks;
@@ -178,15 +178,15 @@ TEST(ProgressMarks, ColoursFollowScreenProgressAndDeletion) {
     asks[1]->Jindu = 0.8f;
     asks[2]->Del = true;
     asks[2]->Jindu = 1.0f;
-    const QList<QColor> colours = ProgressMarkColours(job, asks[0].get());
-    ASSERT_EQ(colours.size(), 4);
-    EXPECT_EQ(colours[0], QColor(255, 165, 0)) << "on screen";
-    EXPECT_EQ(colours[1], QColor(128, 128, 255)) << "progress in this group";
-    EXPECT_EQ(colours[2], QColor(255, 255, 255)) << "deleted";
-    EXPECT_EQ(colours[3], QColor(192, 192, 255)) << "waiting";
+    const QList<MarkTone> tones = ProgressMarkTones(job, asks[0].get());
+    ASSERT_EQ(tones.size(), 4);
+    EXPECT_EQ(tones[0], MarkTone::OnScreen) << "on screen";
+    EXPECT_EQ(tones[1], MarkTone::Progressed) << "progress in this group";
+    EXPECT_EQ(tones[2], MarkTone::Deleted) << "deleted";
+    EXPECT_EQ(tones[3], MarkTone::Waiting) << "waiting";
 }
 
-TEST(MoreInfo, ParagraphsAndTheirColours) {
+TEST(MoreInfo, ParagraphsAndTheirTones) {
     MoreInfo info;
     EXPECT_TRUE(MoreInfoText(info).isEmpty()) << "no sentence, no aid, no other meaning: an empty box";
     info.firstEnSent = u"I eat an apple."_s;
@@ -198,14 +198,14 @@ TEST(MoreInfo, ParagraphsAndTheirColours) {
     const QString text = MoreInfoText(info);
     EXPECT_EQ(text, u"典型例句：I eat an apple. 我吃一个苹果。\r\n\r\n记忆技巧：re-（回）+ port（拿）\r\n\r\n"
                     u"其它词义：n.报道\r\n\r\n\r\n[注：其它词义的学习将根据接力顺序逐步安排]"_s);
-    const QList<TextSpan> spans = MoreInfoColours(text);
+    const QList<TextSpan> spans = MoreInfoSpans(text);
     ASSERT_EQ(spans.size(), 4);
-    EXPECT_EQ(spans[0], (TextSpan{int(text.indexOf(u"记忆技巧"_s)), 4, QColor(128, 0, 128)}));
-    EXPECT_EQ(spans[1], (TextSpan{0, 4, QColor(128, 0, 128)}));
-    EXPECT_EQ(spans[2], (TextSpan{int(text.indexOf(u"其它词义"_s)), 4, QColor(128, 0, 128)}));
-    // Blue runs for 24 characters from "[注", here to the end of the note.
-    EXPECT_EQ(spans[3], (TextSpan{int(text.indexOf(u"[注"_s)), 22, QColor(0, 0, 255)}));
-    EXPECT_EQ(MoreInfoColours(text + u"ABCDEF"_s).last().length, 24);
+    EXPECT_EQ(spans[0], (TextSpan{int(text.indexOf(u"记忆技巧"_s)), 4, SpanTone::Heading}));
+    EXPECT_EQ(spans[1], (TextSpan{0, 4, SpanTone::Heading}));
+    EXPECT_EQ(spans[2], (TextSpan{int(text.indexOf(u"其它词义"_s)), 4, SpanTone::Heading}));
+    // The note runs for 24 characters from "[注", here to the end of the note.
+    EXPECT_EQ(spans[3], (TextSpan{int(text.indexOf(u"[注"_s)), 22, SpanTone::Note}));
+    EXPECT_EQ(MoreInfoSpans(text + u"ABCDEF"_s).last().length, 24);
 }
 
 TEST(ExampleLine, EntryWordsAreRedAndPunctuationIsNotCounted) {
@@ -237,11 +237,12 @@ TEST(TypedAnswers, WordsAndMeaningsArePrintedApart) {
 }
 
 TEST(Captions, DeletionAndFamiliarityByLearningItem) {
-    EXPECT_EQ(DeletedCaption(1, u"apple 的词义： 苹果"_s), u" (已经删除 apple 的词义： 苹果)"_s);
-    EXPECT_EQ(DeletedCaption(2, u"apple"_s), u"（已经删除 apple 的拼写学习项）"_s);
-    EXPECT_EQ(DeletedCaption(3, u"apple"_s), u"（已经删除 apple 的听写学习项）"_s);
-    EXPECT_EQ(FamiliarityCaption(1), u"（点击左边的数字键可设置词义熟悉度）"_s);
-    EXPECT_EQ(FamiliarityTooltip(3), u"根据熟悉情况设置或修改一个单词的听写熟悉度"_s);
+    EXPECT_EQ(DeletedCaption(LearningItem::Meaning, u"apple 的词义： 苹果"_s),
+              u" (已经删除 apple 的词义： 苹果)"_s);
+    EXPECT_EQ(DeletedCaption(LearningItem::Spelling, u"apple"_s), u"（已经删除 apple 的拼写学习项）"_s);
+    EXPECT_EQ(DeletedCaption(LearningItem::Dictation, u"apple"_s), u"（已经删除 apple 的听写学习项）"_s);
+    EXPECT_EQ(FamiliarityCaption(LearningItem::Meaning), u"（点击左边的数字键可设置词义熟悉度）"_s);
+    EXPECT_EQ(FamiliarityTooltip(LearningItem::Dictation), u"根据熟悉情况设置或修改一个单词的听写熟悉度"_s);
     EXPECT_TRUE(VoiceLibraryMessage().startsWith(u"语音库不完整, 请到 http"_s));
     EXPECT_TRUE(VoiceLibraryMessage().endsWith(u" 下载!"_s));
 }

@@ -5,7 +5,8 @@
 #include "choiceoption.h"
 #include "familiarityscale.h"
 #include "fonts.h"
-#include "learningwindow.h"
+#include "frameview.h"
+#include "learningcolours.h"
 #include "picturestore.h"
 #include "qstringprinter.h"
 #include "questionscreen.h"
@@ -21,23 +22,24 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The main window's parts, noted.
-class NotedWindow final : public LearningWindow {
+// The main window's frame, noted.
+class NotedWindow final : public FrameView {
 public:
-    void showPageButtons(bool, bool) override {}
+    void ShowUseHint(const QString&) override {}
     void refreshStatusLine() override {}
-    void showProgressMarks(int) override {}
+    void showStatus(const QString&) override {}
+    void showStatusWithDayProgress(const QString&, int) override {}
     void redrawMedals() override {}
-    void showStartPage(const QString&) override {}
+    void showPageButtons(bool, bool) override {}
+    void pressPageButton(int, bool) override {}
     void ShowHint(int, const QString&) override {}
-    void showHintAt(QPoint, const QString&) override {}
     void hideHint() override { ++hintsHidden; }
     bool hintShowing() const override { return false; }
-    void ShowUseHint(const QString&) override {}
-    void openDownloadPage() override {}
-    void focusAnswerBox() override {}
+    void restoreFocus() override {}
     void focusSink() override {}
+    void openPage(const QString&) override {}
     void processEvents() override {}
+    void SwitchScreen(ScreenState) override {}
     int hintsHidden = 0;
 };
 
@@ -59,7 +61,7 @@ protected:
     static Ask word(const QString& text) {
         Ask ask;
         ask.Word = text;
-        ask.Kind = text.contains(u' ') ? 2 : 1;
+        ask.Kind = text.contains(u' ') ? EntryKind::Phrase : EntryKind::Word;
         ask.WordClass = u"n."_s;
         ask.CnMean = u"报告"_s;
         ask.SentKind = 1;
@@ -105,8 +107,8 @@ TEST_F(QuestionScreenTest, RegionsLieWhereTheLayoutPutsThem) {
 }
 
 TEST_F(QuestionScreenTest, ResetAndLayoutPrepareTheAnswerAreaForTheItem) {
-    screen.ResetFuxiControl(2);
-    screen.LayoutAnswerArea(2);
+    screen.ResetFuxiControl(LearningItem::Spelling);
+    screen.LayoutAnswerArea(LearningItem::Spelling);
     EXPECT_FALSE(screen.typingBox()->isHidden());
     EXPECT_TRUE(screen.choicesRow()->isHidden());
     EXPECT_EQ(window.hintsHidden, 1);
@@ -117,8 +119,8 @@ TEST_F(QuestionScreenTest, ResetAndLayoutPrepareTheAnswerAreaForTheItem) {
     EXPECT_EQ(screen.items()[1].pos, QPoint(18, 115));
     EXPECT_EQ(screen.items()[0].colour, QColor(192, 192, 192));
 
-    screen.ResetFuxiControl(1);
-    screen.LayoutAnswerArea(1);
+    screen.ResetFuxiControl(LearningItem::Meaning);
+    screen.LayoutAnswerArea(LearningItem::Meaning);
     EXPECT_TRUE(screen.typingBox()->isHidden());
     screen.ShowChoices(1);
     EXPECT_FALSE(screen.choicesRow()->isHidden());
@@ -136,7 +138,7 @@ TEST_F(QuestionScreenTest, ResetAndLayoutPrepareTheAnswerAreaForTheItem) {
 TEST_F(QuestionScreenTest, KeyWordIsCutByItsWordFormationNote) {
     Ask report = word(u"report"_s);
     report.Etymon = u"re (back) port"_s;
-    screen.DrawKeyWord(report, u"report"_s, QString(), true, 2);
+    screen.DrawKeyWord(report, u"report"_s, QString(), true, LearningWay::Meaning);
     const QList<PaintItem> items = texts(*screen.keyLine());
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items[0].text, u"re"_s);
@@ -184,8 +186,8 @@ TEST_F(QuestionScreenTest, ExampleLineShowsTheWordInRed) {
 }
 
 TEST_F(QuestionScreenTest, ComparedLettersAndTheMarkAfterTheTypedText) {
-    screen.ResetFuxiControl(2);
-    screen.LayoutAnswerArea(2);
+    screen.ResetFuxiControl(LearningItem::Spelling);
+    screen.LayoutAnswerArea(LearningItem::Spelling);
     screen.drawComparedLetters(CompareLetters(u"aple"_s, u"apple"_s).letters);
     const QList<PaintItem> letters = texts(*screen.keyLine());
     ASSERT_EQ(letters.size(), 4);
@@ -203,8 +205,8 @@ TEST_F(QuestionScreenTest, ComparedLettersAndTheMarkAfterTheTypedText) {
 }
 
 TEST_F(QuestionScreenTest, MarkOfAChoiceStandsBeforeIt) {
-    screen.ResetFuxiControl(1);
-    screen.LayoutAnswerArea(1);
+    screen.ResetFuxiControl(LearningItem::Meaning);
+    screen.LayoutAnswerArea(LearningItem::Meaning);
     screen.ShowChoices(1);
     EXPECT_FALSE(screen.ShowMark(u"Right1.jpg"_s)) << "no choice chosen: x = 0 hides it";
     screen.setChosenChoice(2);
@@ -215,7 +217,7 @@ TEST_F(QuestionScreenTest, MarkOfAChoiceStandsBeforeIt) {
 }
 
 TEST_F(QuestionScreenTest, TypedAnswersPushTheTypingBoxRight) {
-    screen.ResetFuxiControl(3);
+    screen.ResetFuxiControl(LearningItem::Dictation);
     screen.drawTypedAnswers(u"apple n.苹果"_s);
     const QList<PaintItem> items = texts(*screen.keyList());
     ASSERT_EQ(items.size(), 2);
@@ -232,7 +234,7 @@ TEST_F(QuestionScreenTest, TypedAnswersPushTheTypingBoxRight) {
     EXPECT_EQ(screen.typingBox()->x(), 660) << "the box stops at 660";
     EXPECT_GT(screen.keyLine()->x(), 660);
 
-    screen.ResetFuxiControl(2);
+    screen.ResetFuxiControl(LearningItem::Spelling);
     EXPECT_EQ(screen.typingBox()->x(), 5);
     EXPECT_EQ(screen.keyLine()->x(), 3);
 }
@@ -285,7 +287,7 @@ TEST_F(QuestionScreenTest, ReviewButtonsAreGreyUntilTheyCanAct) {
 TEST_F(QuestionScreenTest, AnswerWordWithItsPhoneticOnOneBaseline) {
     Ask apple = word(u"apple"_s);
     apple.EnPhon = u"ˈæpl"_s;
-    screen.ShowAnswerWord(apple, 2);
+    screen.ShowAnswerWord(apple, LearningItem::Spelling);
     EXPECT_EQ(screen.sentenceBox()->pos(), QPoint(23, 118));
     const QList<PaintItem> items = texts(*screen.sentenceBox());
     ASSERT_EQ(items.size(), 4);
@@ -297,7 +299,7 @@ TEST_F(QuestionScreenTest, AnswerWordWithItsPhoneticOnOneBaseline) {
     EXPECT_EQ(items[2].fontFamily, u"Kingsoft Phonetic Plain"_s);
     EXPECT_EQ(items[1].pos.y() + CellAscent(14), items[0].pos.y() + CellAscent(20)) << "one baseline";
 
-    screen.ShowAnswerWord(apple, 3);
+    screen.ShowAnswerWord(apple, LearningItem::Dictation);
     const QList<PaintItem> dictation = texts(*screen.sentenceBox());
     ASSERT_EQ(dictation.size(), 5);
     EXPECT_EQ(dictation[0].size, 18);
@@ -335,8 +337,8 @@ TEST_F(QuestionScreenTest, MoreInfoColoursItsHeadings) {
 }
 
 TEST_F(QuestionScreenTest, AnswerBoxReportsKeysButNotTheProgramsOwnChanges) {
-    screen.ResetFuxiControl(2);
-    screen.LayoutAnswerArea(2);
+    screen.ResetFuxiControl(LearningItem::Spelling);
+    screen.LayoutAnswerArea(LearningItem::Spelling);
     screen.show();
     QStringList seen;
     QObject::connect(screen.answerBox(), &AnswerBox::keyPressed, [&](int, const QString& text) {
@@ -365,4 +367,24 @@ TEST_F(QuestionScreenTest, AnswerBoxReportsKeysButNotTheProgramsOwnChanges) {
     QCoreApplication::sendEvent(screen.answerBox(), &event);
     EXPECT_TRUE(refused);
     EXPECT_EQ(screen.answerText(), u"xyz"_s) << "the input method's text stays out";
+}
+
+// The colours the widgets give the tones that the learning rules choose.
+TEST(LearningColours, ChoicesGrowWarmerWithEachShowing) {
+    EXPECT_EQ(ColourOf(ChoiceToneOf(1)), QColor(0, 0, 128));
+    EXPECT_EQ(ColourOf(ChoiceToneOf(2)), QColor(128, 0, 128));
+    EXPECT_EQ(ColourOf(ChoiceToneOf(3)), QColor(255, 0, 0));
+    EXPECT_EQ(ColourOf(ChoiceToneOf(7)), QColor(255, 0, 0));
+}
+
+TEST(LearningColours, ProgressMarksFollowScreenProgressAndDeletion) {
+    EXPECT_EQ(ColourOf(MarkTone::OnScreen), QColor(255, 165, 0));
+    EXPECT_EQ(ColourOf(MarkTone::Progressed), QColor(128, 128, 255));
+    EXPECT_EQ(ColourOf(MarkTone::Deleted), QColor(255, 255, 255));
+    EXPECT_EQ(ColourOf(MarkTone::Waiting), QColor(192, 192, 255));
+}
+
+TEST(LearningColours, MoreInfoHeadingsPurpleAndTheNoteBlue) {
+    EXPECT_EQ(ColourOf(SpanTone::Heading), QColor(128, 0, 128));
+    EXPECT_EQ(ColourOf(SpanTone::Note), QColor(0, 0, 255));
 }

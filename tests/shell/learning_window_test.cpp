@@ -11,7 +11,6 @@
 #include "fonts.h"
 #include "hintpanel.h"
 #include "jiaomi.h"
-#include "vocabulary.h"
 #include "learningscreen.h"
 #include "learnpanel.h"
 #include "mainwindow.h"
@@ -27,6 +26,9 @@
 #include "sql.h"
 #include "startpage.h"
 #include "testclock.h"
+#include "useroptions.h"
+#include "vocabulary.h"
+#include "windowtestbed.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -83,15 +85,17 @@ QByteArray SilentWave() {
 struct ProgramRun {
     explicit ProgramRun(const QString& folder)
         : session(folder)
-        , window(folder, session)
         , data([this] { return session.wordDb(); }, [this] { return session.recDb(); })
-        , learning(window, data, speaker) {}
+        , bed(folder, session, &data, &speaker)
+        , window(*bed.window)
+        , learning(bed.screens->learn.learning()) {}
 
     DatabaseSession session;
-    MainWindow window;
     RecordsLearningData data;
     QuietSpeaker speaker;
-    LearningScreen learning;
+    WindowTestbed bed;
+    MainWindow& window;
+    LearningScreen& learning;
 };
 
 class LearningWindowTest : public ::testing::Test {
@@ -140,7 +144,7 @@ protected:
     void pass(double seconds) { clock.advance(std::chrono::milliseconds(qRound64(seconds * 1000))); }
 
     QuestionScreen& screen() const { return *run->learning.questionScreen(); }
-    const Job::AskPtr& current() const { return run->window.currentAsk(); }
+    const Job::AskPtr& current() const { return run->bed.run.currentAsk; }
     AnswerBox* box() const { return screen().answerBox(); }
 
     void shoot(const QString& name) {
@@ -180,24 +184,24 @@ protected:
 
 TEST_F(LearningWindowTest, AFirstGroupOfAllRoundLearningAndTheWeakWordsComingBack) {
     start();
-    LearnPanel* panel = run->window.learnPanel();
+    LearnPanel* panel = run->bed.learnPanel();
     ASSERT_FALSE(panel->bookChoice()->isHidden()) << "a first start shows the book buttons";
     shoot(u"0-book-choice"_s);
     QTest::mouseClick(panel->bookChoice()->bookButton(2), Qt::LeftButton);
-    ASSERT_EQ(run->window.state().LastBook, kGaokao);
-    ASSERT_EQ(run->window.state().LearnWays, u"23"_s);
+    ASSERT_EQ(run->bed.run.state.LastBook, kGaokao);
+    ASSERT_EQ(run->bed.run.state.LearnWays, u"23"_s);
     ASSERT_FALSE(panel->startPage()->isHidden());
 
     QTest::mouseClick(panel->startPage()->wayButton(0), Qt::LeftButton);
     ASSERT_TRUE(current()) << "全面记忆 starts with a meaning question";
-    EXPECT_EQ(run->window.state().LearnItem, LearningItem::Meaning);
+    EXPECT_EQ(run->bed.run.state.LearnItem, LearningItem::Meaning);
     EXPECT_FALSE(screen().isHidden());
     EXPECT_EQ(run->learning.progressMarks()->shownMarks(), 20);
-    EXPECT_EQ(run->window.bottomBar()->statusLine()->text(), u"本组进度:"_s);
+    EXPECT_EQ(run->bed.bottomBar()->statusLine()->text(), u"本组进度:"_s);
     EXPECT_EQ(run->learning.progressMarks()->colours().first(), QColor(255, 165, 0))
         << "the question on screen";
     // A click on the status line copies the example sentence.
-    QTest::mouseClick(run->window.bottomBar()->statusLine(), Qt::LeftButton);
+    QTest::mouseClick(run->bed.bottomBar()->statusLine(), Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), current()->EnSent);
     shoot(u"1-meaning-question"_s);
 
@@ -205,7 +209,7 @@ TEST_F(LearningWindowTest, AFirstGroupOfAllRoundLearningAndTheWeakWordsComingBac
     QSet<qint32> weak;
     int questions = 0;
     bool shotAnswer = false;
-    while (current() && run->window.state().LearnItem == LearningItem::Meaning && questions < 60) {
+    while (current() && run->bed.run.state.LearnItem == LearningItem::Meaning && questions < 60) {
         ++questions;
         const bool notKnown =
             current()->KeyCnts == 1 && (current()->Sequence == 2 || current()->Sequence == 7);
@@ -233,7 +237,7 @@ TEST_F(LearningWindowTest, AFirstGroupOfAllRoundLearningAndTheWeakWordsComingBac
 
     // The spelling pass: most typed right; one wrong and corrected; one revealed with Enter.
     ASSERT_TRUE(current());
-    ASSERT_EQ(run->window.state().LearnItem, LearningItem::Spelling);
+    ASSERT_EQ(run->bed.run.state.LearnItem, LearningItem::Spelling);
     shoot(u"4-spelling-question"_s);
     int spelled = 0;
     bool revealed = false;
@@ -241,7 +245,7 @@ TEST_F(LearningWindowTest, AFirstGroupOfAllRoundLearningAndTheWeakWordsComingBac
     while (current() && !run->learning.driver().groupEnded() && spelled < 60) {
         ++spelled;
         const QString word = current()->Word;
-        if (!revealed && current()->Kind == 1 && word.size() > 3) {
+        if (!revealed && current()->Kind == EntryKind::Word && word.size() > 3) {
             typeKeys(word.left(2) + u"zz"_s);
             pressKey(Qt::Key_Return);
             EXPECT_EQ(screen().mark()->backgroundName(), u"error2.jpg"_s);
@@ -252,7 +256,7 @@ TEST_F(LearningWindowTest, AFirstGroupOfAllRoundLearningAndTheWeakWordsComingBac
             pressKey(Qt::Key_Return);
             continue;
         }
-        if (!corrected && current()->Kind == 1 && current()->KeyCnts == 1 && word.size() > 3) {
+        if (!corrected && current()->Kind == EntryKind::Word && current()->KeyCnts == 1 && word.size() > 3) {
             typeKeys(word.left(1) + u"q"_s);
             EXPECT_FALSE(screen().markShown()) << "a wrong answer shows no mark while typing";
             pressKey(Qt::Key_Backspace);
@@ -277,9 +281,9 @@ TEST_F(LearningWindowTest, AFirstGroupOfAllRoundLearningAndTheWeakWordsComingBac
     for (const GripAsk& entry : run->learning.driver().gripAsks())
         good += entry.CnGrip >= 1.0f ? 1 : 0;
     EXPECT_EQ(good, 18);
-    EXPECT_FALSE(run->window.bottomBar()->pageButton(2)->isHidden()) << "继 续";
-    EXPECT_FALSE(run->window.bottomBar()->pageButton(3)->isHidden()) << "返 回";
-    EXPECT_TRUE(run->window.bottomBar()->statusLine()->text().startsWith(u"单词数量:"_s))
+    EXPECT_FALSE(run->bed.bottomBar()->pageButton(2)->isHidden()) << "继 续";
+    EXPECT_FALSE(run->bed.bottomBar()->pageButton(3)->isHidden()) << "返 回";
+    EXPECT_TRUE(run->bed.bottomBar()->statusLine()->text().startsWith(u"单词数量:"_s))
         << "no question open: the day's figures";
     EXPECT_TRUE(run->learning.progressMarks()->isHidden());
     shoot(u"7-summary"_s);
@@ -289,8 +293,8 @@ TEST_F(LearningWindowTest, AFirstGroupOfAllRoundLearningAndTheWeakWordsComingBac
     // shortest interval, come first.
     pass(6 * 24 * 3600);
     start();
-    ASSERT_EQ(run->window.state().LastBook, kGaokao);
-    panel = run->window.learnPanel();
+    ASSERT_EQ(run->bed.run.state.LastBook, kGaokao);
+    panel = run->bed.learnPanel();
     ASSERT_FALSE(panel->startPage()->isHidden()) << "a later start opens on the start page";
     QTest::mouseClick(panel->startPage()->wayButton(2), Qt::LeftButton);
     ASSERT_TRUE(current());
@@ -302,7 +306,7 @@ TEST_F(LearningWindowTest, AFirstGroupOfAllRoundLearningAndTheWeakWordsComingBac
     ASSERT_TRUE(current());
     firstTwo.insert(current()->RecID);
     EXPECT_EQ(firstTwo, weak);
-    EXPECT_EQ(run->window.myJob()->Asks.count(), 20) << "the twenty entries are due again";
+    EXPECT_EQ(run->bed.run.job->Asks.count(), 20) << "the twenty entries are due again";
     shoot(u"8-review-group"_s);
     EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.value(0).text.toStdString();
     stop();
@@ -338,11 +342,11 @@ TEST_F(LearningWindowTest, DictationPlaysTheWordAndShowsItsExampleOnceAnswered) 
         wave.write(SilentWave());
     }
     start();
-    LearnPanel* panel = run->window.learnPanel();
+    LearnPanel* panel = run->bed.learnPanel();
     QTest::mouseClick(panel->bookChoice()->bookButton(2), Qt::LeftButton);
     QTest::mouseClick(panel->startPage()->wayButton(4), Qt::LeftButton);
     ASSERT_TRUE(current()) << "听写单词";
-    ASSERT_EQ(run->window.state().LearnItem, LearningItem::Dictation);
+    ASSERT_EQ(run->bed.run.state.LearnItem, LearningItem::Dictation);
     ASSERT_FALSE(current()->VoiceFile.isEmpty());
     EXPECT_EQ(run->speaker.played.last(), QFileInfo(current()->VoiceFile).fileName()) << "the word is played";
     EXPECT_TRUE(screen().sentenceLine()->items().isEmpty()) << "no example before the answer";
@@ -351,7 +355,7 @@ TEST_F(LearningWindowTest, DictationPlaysTheWordAndShowsItsExampleOnceAnswered) 
 
     const Job::AskPtr first = current();
     typeKeys(first->Word);
-    EXPECT_EQ(first->IsRight, -1);
+    EXPECT_EQ(first->IsRight, AnswerVerdict::Right);
     EXPECT_TRUE(screen().markShown());
     EXPECT_FALSE(screen().sentenceLine()->items().isEmpty()) << "the example shows once answered";
     EXPECT_TRUE(screen().sentenceBox()->texts().contains(first->Word))
@@ -359,7 +363,8 @@ TEST_F(LearningWindowTest, DictationPlaysTheWordAndShowsItsExampleOnceAnswered) 
     shoot(u"10-dictation-answered"_s);
     pressKey(Qt::Key_Return);
     EXPECT_NE(current(), first);
-    EXPECT_EQ(run->data.GetOptValue(u"ShowNoVoice"_s), u"0"_s) << "no voice message with a full library";
+    EXPECT_EQ(run->session.options().GetOptValue(u"ShowNoVoice"_s), u"0"_s)
+        << "no voice message with a full library";
     EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.value(0).text.toStdString();
     stop();
 }

@@ -9,6 +9,7 @@
 #include "testclock.h"
 #include "topbar.h"
 #include "useroptions.h"
+#include "windowtestbed.h"
 #include "wordsfixture.h"
 
 #include <gtest/gtest.h>
@@ -32,16 +33,17 @@ protected:
     }
 
     // One run of the program on the folder: start, then leave with Esc.
-    void runOnce(const std::function<void(DatabaseSession&, MainWindow&)>& whileRunning = {}) {
+    void runOnce(const std::function<void(DatabaseSession&, WindowTestbed&)>& whileRunning = {}) {
         DatabaseSession session(folder);
-        MainWindow window(folder, session);
+        WindowTestbed bed(folder, session);
+        MainWindow& window = *bed.window;
         int ends = 0;
         window.setProgramEnd([&] { ++ends; });
         window.show();
         window.initialise();
-        ASSERT_EQ(window.state().FormState, 2);
+        ASSERT_EQ(bed.run.state.FormState, ScreenState::Learn);
         if (whileRunning)
-            whileRunning(session, window);
+            whileRunning(session, bed);
         QTest::keyClick(window.focusWidget() ? window.focusWidget() : &window, Qt::Key_Escape);
         ASSERT_EQ(ends, 1);
         EXPECT_FALSE(session.isOpen()) << "the exit routine closes the records";
@@ -65,11 +67,11 @@ protected:
 
 TEST_F(SessionTest, FirstStartCreatesUserOneAndTheExitStoresTheDay) {
     TestClock clock(QDateTime(QDate(2026, 3, 1), QTime(10, 0)));
-    runOnce([&](DatabaseSession& session, MainWindow& window) {
-        EXPECT_EQ(window.state().UserName, u"User1"_s);
+    runOnce([&](DatabaseSession& session, WindowTestbed& bed) {
+        EXPECT_EQ(bed.run.state.UserName, u"User1"_s);
         EXPECT_TRUE(QFile::exists(folder + u"User1学习记录7.dat"_s));
         EXPECT_EQ(session.options().GetOptValue(u"FlashTimes"_s), u"1"_s) << "the first hint flashed";
-        EXPECT_TRUE(window.topBar()->hintLine()->isFlashing());
+        EXPECT_TRUE(bed.topBar()->hintLine()->isFlashing());
     });
     EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.value(0).text.toStdString();
     EXPECT_EQ(storedOption(u"TodayRiqi"_s), u"2026-03-01"_s);
@@ -79,8 +81,8 @@ TEST_F(SessionTest, ANewDayMovesTodayRiqiIntoLastRiqi) {
     TestClock clock(QDateTime(QDate(2026, 3, 1), QTime(23, 50)));
     runOnce();
     clock.set(QDateTime(QDate(2026, 3, 3), QTime(8, 0)));
-    runOnce([&](DatabaseSession& session, MainWindow& window) {
-        EXPECT_EQ(window.state().UserName, u"User1"_s) << "the last user is found again";
+    runOnce([&](DatabaseSession& session, WindowTestbed& bed) {
+        EXPECT_EQ(bed.run.state.UserName, u"User1"_s) << "the last user is found again";
         EXPECT_EQ(session.options().GetOptValue(u"TodayRiqi"_s), u"2026-03-01"_s);
     });
     EXPECT_EQ(storedOption(u"TodayRiqi"_s), u"2026-03-03"_s);
@@ -93,7 +95,8 @@ TEST_F(SessionTest, ANewDayMovesTodayRiqiIntoLastRiqi) {
 TEST_F(SessionTest, AMissingWordDatabaseEndsTheProgramWithItsMessage) {
     ASSERT_TRUE(QFile::remove(folder + u"Words7.dat"_s));
     DatabaseSession session(folder);
-    MainWindow window(folder, session);
+    WindowTestbed bed(folder, session);
+    MainWindow& window = *bed.window;
     int ends = 0;
     window.setProgramEnd([&] { ++ends; });
     window.initialise();
@@ -102,5 +105,5 @@ TEST_F(SessionTest, AMissingWordDatabaseEndsTheProgramWithItsMessage) {
     EXPECT_EQ(reporter.messages[0].title, u"友情提示："_s);
     EXPECT_FALSE(QFile::exists(folder + u"User1学习记录7.dat"_s)) << "nothing is created";
     EXPECT_FALSE(QFile::exists(folder + u"Words7.dat"_s)) << "the program never creates a word database";
-    EXPECT_EQ(window.state().FormState, 0);
+    EXPECT_EQ(bed.run.state.FormState, ScreenState::Startup);
 }

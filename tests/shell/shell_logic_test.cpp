@@ -10,32 +10,34 @@
 #include "useroptions.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 TEST(HitTab, ZonesAndRowsAnswerExactly) {
     struct Case {
-        int x, y, expected;
+        int x, y;
+        std::optional<ScreenState> expected;
         const char* why;
     };
     const Case cases[] = {
-        {20, 28, 0, "above the hot rows"},
-        {20, 29, 0, "tab row starts at 29 but the zone at 30"},
-        {20, 30, 2, "first hot row"},
-        {20, 54, 2, "last hot row"},
-        {20, 55, 0, "below the hot rows"},
-        {9, 40, 0, "left of the first zone"},
-        {10, 40, 2, "left edge of 学习"},
-        {60, 40, 2, "right edge of 学习"},
-        {61, 40, 0, "gap between 学习 and 评测"},
-        {66, 40, 3, "评测"},
-        {140, 33, 4, "记录"},
-        {228, 40, 5, "right edge of 词典"},
-        {285, 40, 7, "关于 is one pixel wider"},
-        {286, 40, 0, "gap after 关于"},
-        {290, 40, 8, "帮助"},
-        {340, 40, 8, "right edge of 帮助"},
-        {341, 40, 0, "right of the last zone"},
+        {20, 28, std::nullopt, "above the hot rows"},
+        {20, 29, std::nullopt, "tab row starts at 29 but the zone at 30"},
+        {20, 30, ScreenState::Learn, "first hot row"},
+        {20, 54, ScreenState::Learn, "last hot row"},
+        {20, 55, std::nullopt, "below the hot rows"},
+        {9, 40, std::nullopt, "left of the first zone"},
+        {10, 40, ScreenState::Learn, "left edge of 学习"},
+        {60, 40, ScreenState::Learn, "right edge of 学习"},
+        {61, 40, std::nullopt, "gap between 学习 and 评测"},
+        {66, 40, ScreenState::Exam, "评测"},
+        {140, 33, ScreenState::Record, "记录"},
+        {228, 40, ScreenState::Dict, "right edge of 词典"},
+        {285, 40, ScreenState::About, "关于 is one pixel wider"},
+        {286, 40, std::nullopt, "gap after 关于"},
+        {290, 40, ScreenState::Help, "帮助"},
+        {340, 40, ScreenState::Help, "right edge of 帮助"},
+        {341, 40, std::nullopt, "right of the last zone"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -50,8 +52,8 @@ TEST(HitTab, EveryTabHasItsMarkerPlace) {
         EXPECT_EQ(kTabs[i].markerX, markerX[i]);
         EXPECT_EQ(TabOfState(kTabs[i].formState), &kTabs[i]);
     }
-    EXPECT_EQ(TabOfState(6), nullptr);
-    EXPECT_EQ(TabOfState(0), nullptr);
+    EXPECT_EQ(TabOfState(static_cast<ScreenState>(6)), nullptr) << "no screen state 6";
+    EXPECT_EQ(TabOfState(ScreenState::Startup), nullptr);
 }
 
 TEST(Medals, UnitsFollowTheItemCount) {

@@ -6,6 +6,7 @@
 #include "statusline.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -13,21 +14,26 @@ TEST(LearnWays, EachButtonSetsWayItemSequenceAndAutoLearn) {
     struct Case {
         int button;
         QString learnWays;
-        LearnWayChoice expected;
+        std::optional<LearnWayChoice> expected;
     };
-    const Case
-        cases[] =
-            {
-                {0, u"23"_s, {2, 1, u"12"_s, true}},   // the default option: meaning, then spelling
-                {0, u"234"_s, {2, 1, u"123"_s, true}}, // dictation added
-                {0, u"24"_s, {2, 1, u"13"_s, true}},
-                {0, u"0"_s, {2, 1, u"1"_s, true}}, // an option without passes: the meaning pass alone
-                {1, u"23"_s, {1, 0, QString(), false}},
-                {2, u"234"_s, {2, 1, u"1"_s, false}}, // only 全面记忆 reads the option
-                {3, u"23"_s, {3, 2, u"2"_s, false}},
-                {4, u"23"_s, {4, 3, u"3"_s, false}},
-                {5, u"23"_s, {}},
-            };
+    using enum LearningWay;
+    constexpr LearningItem kNone = LearningItem::None;
+    constexpr LearningItem kMeaning = LearningItem::Meaning;
+    constexpr LearningItem kSpelling = LearningItem::Spelling;
+    constexpr LearningItem kDictation = LearningItem::Dictation;
+    const Case cases[] = {
+        {0, u"23"_s,
+         LearnWayChoice{Meaning, kMeaning, u"12"_s, true}}, // the default option: meaning, then spelling
+        {0, u"234"_s, LearnWayChoice{Meaning, kMeaning, u"123"_s, true}}, // dictation added
+        {0, u"24"_s, LearnWayChoice{Meaning, kMeaning, u"13"_s, true}},
+        {0, u"0"_s,
+         LearnWayChoice{Meaning, kMeaning, u"1"_s, true}}, // an option without passes: the meaning pass alone
+        {1, u"23"_s, LearnWayChoice{Preview, kNone, QString(), false}},
+        {2, u"234"_s, LearnWayChoice{Meaning, kMeaning, u"1"_s, false}}, // only 全面记忆 reads the option
+        {3, u"23"_s, LearnWayChoice{Spelling, kSpelling, u"2"_s, false}},
+        {4, u"23"_s, LearnWayChoice{Dictation, kDictation, u"3"_s, false}},
+        {5, u"23"_s, std::nullopt}, // no such button: nothing chosen
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         SCOPED_TRACE(c.learnWays.toStdString());
