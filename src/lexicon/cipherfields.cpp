@@ -259,15 +259,16 @@ FieldPlan EntryWordPlan(qint32 rowId, qint16 kind, OnFailure onFailure) {
 }
 
 FieldPlan SentencePlan(qint32 sentenceId, qint16 sentenceKind, OnFailure onFailure) {
-    if (sentenceKind != 1 && sentenceKind != 2)
+    if (!SentenceKindFromStored(sentenceKind))
         throw Failure(u"无效的过程调用或参数"_s);
     const bool report = onFailure == OnFailure::Report;
     const QString headKey = DerivedKey(sentenceId, kSentenceHeadKey, report);
     const QString middleKey = DerivedKey(sentenceId, kSentenceMiddleKey, report);
     const StepRow& steps = kSentenceSteps[RowCycle(sentenceId)];
     // The tail primitives of sentences take no key.
-    return sentenceKind == 1 ? threePieces(steps, kSentenceHead, kSentenceMiddle, headKey, middleKey, {})
-                             : threePieces(steps, kDuanyuHead, kDuanyuMiddle, headKey, middleKey, {});
+    return sentenceKind == StoredNumber(SentenceKind::Sentence)
+               ? threePieces(steps, kSentenceHead, kSentenceMiddle, headKey, middleKey, {})
+               : threePieces(steps, kDuanyuHead, kDuanyuMiddle, headKey, middleKey, {});
 }
 
 FieldPlan SimilarWordsPlan(qint32 senseId, OnFailure onFailure) {

@@ -17,7 +17,8 @@ namespace lookups {
 
 using namespace Qt::StringLiterals;
 
-inline constexpr int kSentenceKind = 1; // sentence kind of a row of Sentences (2: a row of Duanyu)
+// The sentence kind of a row of Sentences (Duanyu holds the collocations).
+inline constexpr int kSentenceKind = StoredNumber(SentenceKind::Sentence);
 
 // The senses table of an entry kind: Words for single words, Phrases otherwise.
 inline QString SensesTable(EntryKind kind) {
@@ -27,10 +28,10 @@ inline QString SensesTable(EntryKind kind) {
 // The link table of a sentence kind with its sentence column: DCJZ/JZBH for example sentences,
 // DCDY/DYBH for short example phrases.
 inline QString LinkTable(int sentKind) {
-    return sentKind == 2 ? u"DCDY"_s : u"DCJZ"_s;
+    return sentKind == StoredNumber(SentenceKind::Collocation) ? u"DCDY"_s : u"DCJZ"_s;
 }
 inline QString LinkSentenceColumn(int sentKind) {
-    return sentKind == 2 ? u"DYBH"_s : u"JZBH"_s;
+    return sentKind == StoredNumber(SentenceKind::Collocation) ? u"DYBH"_s : u"JZBH"_s;
 }
 
 // The sentence table of a sentence kind: Sentences for kind 1, Duanyu otherwise.

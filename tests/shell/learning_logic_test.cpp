@@ -138,9 +138,10 @@ TEST_F(LearningLogic, AMeaningNotKnownComesBackAtTheEndOfTheQueueForABeginner) {
     EXPECT_FALSE(current()) << "the group is over";
     EXPECT_TRUE(driver->groupEnded());
     EXPECT_EQ(value(u"SELECT Cs FROM MeanRec WHERE RecID = ?"_s, {first->RecID}).toInt(), 1);
-    // Enter does nothing while the last way was meaning recall.
+    // The summary's Enter goes on after a meaning group too.
     enter();
-    EXPECT_TRUE(view.summaryShown);
+    EXPECT_FALSE(view.summaryShown);
+    EXPECT_FALSE(driver->groupEnded());
 }
 
 TEST_F(LearningLogic, RightClickGoesOnOnlyHalfASecondAfterTheChoiceAndNeverBeforeAnAnswer) {

@@ -166,11 +166,11 @@ private:
                 t.fail(row, u"Headword", u"the headword contains a control character"_s);
             if (m_entryByHeadword.contains(entry.headword))
                 t.fail(row, u"Headword", u"\"%1\" is listed twice"_s.arg(entry.headword));
-            if (entry.kind == 1 && entry.headword.contains(u' '))
+            if (IsWordKind(entry.kind) && entry.headword.contains(u' '))
                 t.fail(row, u"Kind", u"a single word (kind 1) cannot contain a blank"_s);
-            if (entry.kind == 2 && !entry.phonetic.isEmpty())
+            if (!IsWordKind(entry.kind) && !entry.phonetic.isEmpty())
                 t.fail(row, u"Phonetic", u"only single words have a phonetic"_s);
-            if (entry.kind == 1 && !t.value(row, u"Cnt1").isEmpty())
+            if (IsWordKind(entry.kind) && !t.value(row, u"Cnt1").isEmpty())
                 t.fail(row, u"Cnt1", u"only phrases have Cnt1"_s);
             entry.cnt1 = t.integer(row, u"Cnt1", 0, kMaxHeadwordCount, kDefaultCnt1);
             entry.indexId = static_cast<qint32>(m_source.entries.size()) + 1;
@@ -259,7 +259,7 @@ private:
             item.entry = entryOf(t, row);
             item.at = ref(t, row);
             const LexEntry& entry = m_source.entries[item.entry];
-            if (entry.kind != 1)
+            if (!IsWordKind(entry.kind))
                 t.fail(row, u"Headword", u"only single words have items of several senses"_s);
             const QList<int> numbers = senseNumbers(t, row, u"Senses");
             if (numbers.size() < 2)

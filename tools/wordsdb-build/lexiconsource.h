@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vocabulary.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,6 +14,15 @@ class PinyinTable;
 // everything the word database is written from. Indices point into the lists of LexiconSource.
 
 // Where a value came from, for messages about it.
+// The kind of an entry as the source gives it: 1 word, 2 phrase (EntryKind's stored numbers).
+inline bool IsWordKind(qint16 kind) {
+    return kind == StoredNumber(EntryKind::Word);
+}
+// The kind of a sentence row: 1 example sentence, 2 short example phrase.
+inline bool IsSentenceKind(qint16 kind) {
+    return kind == StoredNumber(SentenceKind::Sentence);
+}
+
 struct SourceRef {
     QString file;
     int line = 0;

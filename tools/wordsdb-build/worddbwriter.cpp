@@ -259,7 +259,7 @@ private:
         QHash<QString, qint32> wordIndex;
         QHash<QString, qint32> lowerWordIndex;
         for (const LexEntry& entry : m_s.entries) {
-            if (entry.kind != 1)
+            if (!IsWordKind(entry.kind))
                 continue;
             wordIndex.insert(entry.headword, entry.indexId);
             if (!lowerWordIndex.contains(entry.headword.toLower()))
@@ -268,7 +268,7 @@ private:
         for (const LexEntry& entry : m_s.entries) {
             ciku.add({entry.indexId, entry.kind,
                       m_cipher.entryWord(entry.indexId, entry.kind, entry.headword, entry.at)});
-            if (entry.kind == 1) {
+            if (IsWordKind(entry.kind)) {
                 const QVariant phonetic = entry.phonetic.isEmpty()
                                               ? QVariant(QMetaType(QMetaType::QString))
                                               : QVariant(m_cipher.phonetic(entry.phonetic, entry.at));
@@ -301,7 +301,7 @@ private:
         Inserter phrases(m_db, u"Phrases"_s, columns);
         for (const LexSense& sense : m_s.senses) {
             const LexEntry& entry = m_s.entries[sense.entry];
-            (entry.kind == 1 ? words : phrases)
+            (IsWordKind(entry.kind) ? words : phrases)
                 .add({sense.id, entry.indexId,
                       m_cipher.entryWord(sense.id, entry.kind, entry.headword, sense.at),
                       nullIfEmpty(sense.wordClass),
@@ -316,7 +316,7 @@ private:
         Inserter items(m_db, u"Words1"_s, {u"ID"_s, u"IndexID"_s, u"Words"_s, u"CnMean"_s});
         for (const LexItem& item : m_s.items) {
             const LexEntry& entry = m_s.entries[item.entry];
-            if (entry.kind != 1)
+            if (!IsWordKind(entry.kind))
                 continue; // a phrase's item is its sense
             items.add({item.id, entry.indexId, senseIds(item),
                        m_cipher.meaning(item.id, item.meaning, item.at, u"Meaning")});
@@ -328,7 +328,7 @@ private:
         Inserter sentences(m_db, u"Sentences"_s, {u"ID"_s, u"EnSent"_s, u"CnSent"_s});
         Inserter phrases(m_db, u"Duanyu"_s, {u"ID"_s, u"EnSent"_s, u"CnSent"_s});
         for (const LexSentence& s : m_s.sentences) {
-            (s.kind == 1 ? sentences : phrases)
+            (IsSentenceKind(s.kind) ? sentences : phrases)
                 .add({s.id, m_cipher.sentence(s.id, s.kind, s.english, s.at), s.chinese});
         }
         count(sentences, u"Sentences"_s);
@@ -343,7 +343,7 @@ private:
         for (const LexOccurrence& o : m_s.occurrences) {
             const LexSense& sense = m_s.senses[o.sense];
             const LexSentence& sentence = m_s.sentences[o.sentence];
-            (sentence.kind == 1 ? dcjz : dcdy)
+            (IsSentenceKind(sentence.kind) ? dcjz : dcdy)
                 .add({sense.id, m_s.entries[sense.entry].kind, sentence.id, o.position, sense.nandu});
         }
         count(dcjz, u"DCJZ"_s);
@@ -355,7 +355,7 @@ private:
         for (const LexExample& e : m_s.examples) {
             const LexSense& sense = m_s.senses[e.sense];
             const LexSentence& sentence = m_s.sentences[e.sentence];
-            (sentence.kind == 1 ? wordSent : wordPhrase)
+            (IsSentenceKind(sentence.kind) ? wordSent : wordPhrase)
                 .add({sense.id, m_s.entries[sense.entry].kind, sentence.id, e.nandu});
         }
         count(wordSent, u"WordSent"_s);
@@ -435,7 +435,7 @@ private:
         Inserter adjs(m_db, u"adjs"_s, {u"Word"_s});
         Inserter verbs(m_db, u"verbs"_s, {u"Word"_s});
         for (const LexEntry& entry : m_s.entries) {
-            if (entry.kind != 1)
+            if (!IsWordKind(entry.kind))
                 continue;
             QList<ClassList> lists;
             for (int s : entry.senses) {
@@ -462,7 +462,7 @@ private:
         Inserter phrases(m_db, u"LeisiPhrase"_s, columns);
         for (const LexSimilar& s : m_s.similar) {
             const LexSense& sense = m_s.senses[s.sense];
-            (m_s.entries[sense.entry].kind == 1 ? words : phrases)
+            (IsWordKind(m_s.entries[sense.entry].kind) ? words : phrases)
                 .add(
                     {sense.id, m_s.sentences[s.sentence].id, m_cipher.similarWords(sense.id, s.words, s.at)});
         }
@@ -472,7 +472,8 @@ private:
         Inserter wordGroups(m_db, u"LeisiWord1"_s, {u"Word"_s});
         Inserter phraseGroups(m_db, u"LeisiPhrase1"_s, {u"Word"_s});
         for (const LexGroup& g : m_s.groups)
-            (g.kind == 1 ? wordGroups : phraseGroups).add({QString(u","_s + g.words.join(u',') + u","_s)});
+            (IsWordKind(g.kind) ? wordGroups : phraseGroups)
+                .add({QString(u","_s + g.words.join(u',') + u","_s)});
         count(wordGroups, u"LeisiWord1"_s);
         count(phraseGroups, u"LeisiPhrase1"_s);
     }

@@ -327,15 +327,16 @@ void AnswerInput::sinkKeyRelease(Key key) {
 void AnswerInput::enter() {
     guarded(u"1040", QString(), [&] {
         const MainState& state = m_run.state;
-        // During a meaning pass (the last learning way was meaning recall) Enter does nothing.
-        if (state.LearnItem == LearningItem::Meaning && state.LearnWay == LearningWay::Meaning)
-            return;
         if (state.FormState != ScreenState::Learn || state.LearnWay == LearningWay::Preview)
             return;
+        // The group-end summary says "按回车键…继续", whatever the group learned.
         if (m_driver.groupEnded()) {
             m_driver.continueAfterSummary();
             return;
         }
+        // During a meaning pass (the last learning way was meaning recall) Enter does nothing.
+        if (state.LearnItem == LearningItem::Meaning && state.LearnWay == LearningWay::Meaning)
+            return;
         if (!m_answer.EnterArmed || !hasQuestion())
             return;
         m_answer.EnterArmed = false;

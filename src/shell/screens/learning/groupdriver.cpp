@@ -244,7 +244,8 @@ void GroupDriver::ShowAsk() {
         if (m_run.currentAsk != ask || m_run.exited)
             return; // the group was left during the pause
 
-        const QString sentWord = ask->SentKind == 1 ? u"例句"_s : u"搭配"_s;
+        const QString sentWord =
+            ask->SentKind == StoredNumber(SentenceKind::Sentence) ? u"例句"_s : u"搭配"_s;
         switch (state.LearnItem) {
         case LearningItem::Spelling:
             m_view.setTitle(

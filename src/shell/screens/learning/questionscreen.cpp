@@ -431,7 +431,8 @@ void QuestionScreen::DrawKeyWord(const Ask& ask, const QString& text, const QStr
                      w + 30 + hPhonWidth(phonetic, kPhonSize), 6, true);
         } else if (learnWay == LearningWay::Meaning) {
             DrawText(*m_keyLine,
-                     ask.SentKind == 1 ? u"在例句中的意思你知道吗？"_s : u"在搭配中的意思你知道吗？"_s,
+                     ask.SentKind == StoredNumber(SentenceKind::Sentence) ? u"在例句中的意思你知道吗？"_s
+                                                                          : u"在搭配中的意思你知道吗？"_s,
                      kQuestionSize, ShellColours::Navy, w + 20, 7);
         }
     });
