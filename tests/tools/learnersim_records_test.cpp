@@ -1,10 +1,11 @@
 #include "datetext.h"
 #include "learnersim.h"
-#include "vocabulary.h"
+#include "learnrectable.h"
 #include "questionbuilder.h"
 #include "resultsave.h"
 #include "resultstore.h"
 #include "schedulingfixture.h"
+#include "vocabulary.h"
 
 #include <gtest/gtest.h>
 
@@ -31,27 +32,23 @@ protected:
 };
 
 TEST_F(SimulatedHistoryTest, MatchesWhatTheRecordsDatabaseKeeps) {
-    struct Case {
-        const char* table;
-        LearningItem learnItem;
-    };
-    const Case cases[] = {{"MeanRec", LearningItem::Meaning}, {"WordRec", LearningItem::Spelling}};
     const QList<AnswerKind> answers{AnswerKind::Normal, AnswerKind::Vague, AnswerKind::Fail,
                                     AnswerKind::Quick,  AnswerKind::Slow,  AnswerKind::Quick,
                                     AnswerKind::Fail};
     const SimulationSettings settings = DefaultSettings();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.table);
+    for (LearningItem learnItem : {LearningItem::Meaning, LearningItem::Spelling, LearningItem::Dictation}) {
+        const QString table = LearnRecTable(learnItem);
+        SCOPED_TRACE(table.toStdString());
         clock.set(kNow);
-        const qint32 recId = addRecord(QString::fromUtf8(c.table), {{u"Cs"_s, 0},
-                                                                    {u"Jg"_s, 0},
-                                                                    {u"Suxi"_s, 0},
-                                                                    {u"Jfs"_s, 0},
-                                                                    {u"Ljf"_s, 0},
-                                                                    {u"Pjf"_s, 0},
-                                                                    {u"Sk"_s, 0},
-                                                                    {u"Riqi1"_s, dateNumber()},
-                                                                    {u"Riqi2"_s, dateNumber()}});
+        const qint32 recId = addRecord(table, {{u"Cs"_s, 0},
+                                               {u"Jg"_s, 0},
+                                               {u"Suxi"_s, 0},
+                                               {u"Jfs"_s, 0},
+                                               {u"Ljf"_s, 0},
+                                               {u"Pjf"_s, 0},
+                                               {u"Sk"_s, 0},
+                                               {u"Riqi1"_s, dateNumber()},
+                                               {u"Riqi2"_s, dateNumber()}});
         Ask entry = SimulatedEntry();
         entry.RecID = recId;
         ItemRecord simulated;
@@ -64,7 +61,7 @@ TEST_F(SimulatedHistoryTest, MatchesWhatTheRecordsDatabaseKeeps) {
 
         for (AnswerKind kind : answers) {
             Ask stored;
-            builder.SetOldAsk(stored, recId, c.learnItem);
+            builder.SetOldAsk(stored, recId, learnItem);
             stored.Word = entry.Word;
             stored.CnMean = entry.CnMean;
             stored.RecID = recId;
@@ -73,15 +70,13 @@ TEST_F(SimulatedHistoryTest, MatchesWhatTheRecordsDatabaseKeeps) {
             expectSameHistory(mine, stored);
 
             const double seconds = double(clock.now().time().msecsSinceStartOfDay()) / 1000.0;
-            AnswerInGroup(stored, c.learnItem, kind, settings.Learner, seconds);
-            AnswerInGroup(mine, c.learnItem, kind, settings.Learner, seconds);
-            SaveResult(store, u"User1"_s, c.learnItem, LearnWayOf(c.learnItem), stored, figures);
+            AnswerInGroup(stored, learnItem, kind, settings.Learner, seconds);
+            AnswerInGroup(mine, learnItem, kind, settings.Learner, seconds);
+            SaveResult(store, u"User1"_s, learnItem, LearnWayOf(learnItem), stored, figures);
             WriteOutcome(simulated,
-                         DecideResult(mine, c.learnItem, LearnWayOf(c.learnItem), figures, clock.now()));
-            EXPECT_EQ(
-                value(u"SELECT Hg FROM "_s + QString::fromUtf8(c.table) + u" WHERE RecID = ?"_s, {recId})
-                    .toBool(),
-                simulated.Hg);
+                         DecideResult(mine, learnItem, LearnWayOf(learnItem), figures, clock.now()));
+            EXPECT_EQ(value(u"SELECT Hg FROM "_s + table + u" WHERE RecID = ?"_s, {recId}).toBool(),
+                      simulated.Hg);
             clock.set(simulated.Riqi2);
         }
         EXPECT_EQ(simulated.Cs, answers.size());

@@ -1,6 +1,6 @@
 #include "learnersim.h"
-#include "vocabulary.h"
 #include "simreport.h"
+#include "vocabulary.h"
 
 #include <gtest/gtest.h>
 #include <QJsonArray>
@@ -45,7 +45,8 @@ TEST(LearnerSimulator, OneGroupGoesThroughTheRealScoring) {
         {"知道 in normal time", LearningItem::Meaning, AnswerKind::Normal, 1.0f, 1, 0},
         {"a slow 知道 is not penalised", LearningItem::Meaning, AnswerKind::Slow, 1.0f, 1, 0},
         {"有印象 costs 0.2 and asks again", LearningItem::Meaning, AnswerKind::Vague, 0.8f, 2, 0},
-        {"不知道, then 知道 twice to make up the progress", LearningItem::Meaning, AnswerKind::Fail, 0.4f, 3, 1},
+        {"不知道, then 知道 twice to make up the progress", LearningItem::Meaning, AnswerKind::Fail, 0.4f, 3,
+         1},
         {"a briskly typed word", LearningItem::Spelling, AnswerKind::Quick, 1.15f, 1, 0},
         {"a word typed in normal time", LearningItem::Spelling, AnswerKind::Normal, 1.0f, 1, 0},
         {"typing with pauses to think, twice", LearningItem::Spelling, AnswerKind::Slow, 0.72f, 2, 0},
