@@ -137,7 +137,7 @@ protected:
 TEST_F(RecordsScreenTest, ForecastCountsTheReviewsOfEachDayAhead) {
     fillReviews();
     controller.enter();
-    ASSERT_TRUE(reporter.messages.isEmpty()) << reporter.messages.value(0).text;
+    ASSERT_TRUE(reporter.messages.isEmpty()) << reporter.messages.value(0).text.toStdString();
     ASSERT_TRUE(view.forecast);
     EXPECT_EQ(view.forecast->firstDay, QDate(2024, 12, 11));
     QList<int> expected(kRecordsChartDays, 0);
@@ -151,7 +151,7 @@ TEST_F(RecordsScreenTest, ForecastReadsThroughTheDueTimeIndex) {
     fillReviews();
     controller.enter();
     // The screen made sure of its indexes; the due-time query of each table uses one.
-    for (const QString table : {u"MeanRec"_s, u"WordRec"_s, u"DictRec"_s}) {
+    for (const QString& table : {u"MeanRec"_s, u"WordRec"_s, u"DictRec"_s}) {
         SCOPED_TRACE(table.toStdString());
         Records plan =
             QueryRows(rec->records(),
@@ -205,7 +205,7 @@ TEST_F(RecordsScreenTest, FiguresInTheirOrderWithThePointsLineAndNote) {
     SaveExam(*rec, u"User1"_s, u"词义测验：85分(良好)"_s);
     SaveExam(*rec, u"User1"_s, u"拼写测验：55分(不及格)"_s);
     controller.enter();
-    ASSERT_TRUE(reporter.messages.isEmpty()) << reporter.messages.value(0).text;
+    ASSERT_TRUE(reporter.messages.isEmpty()) << reporter.messages.value(0).text.toStdString();
 
     EXPECT_EQ(view.title, kGaokao + u"学习记录（2024-12-11）"_s);
     ASSERT_EQ(view.figureLines.size(), 11);
@@ -243,7 +243,7 @@ TEST_F(RecordsScreenTest, WithoutABookNoNoteAndNoTarget) {
 TEST_F(RecordsScreenTest, ResetClearsTheBooksFiguresAndKeepsTheAwards) {
     fillReviews();
     const QSqlDatabase db = rec->records();
-    for (const QString name : {u"1Sun"_s, u"4Moon"_s, u"3Star"_s, u"20241211Gesu"_s, u"20241211Sancu"_s})
+    for (const QString& name : {u"1Sun"_s, u"4Moon"_s, u"3Star"_s, u"20241211Gesu"_s, u"20241211Sancu"_s})
         Execute(db, u"INSERT INTO Options(OptName, OptValue) VALUES (?, '1')"_s, {name});
     SaveExam(*rec, u"User1"_s, u"词义测验：85分(良好)"_s);
     controller.enter();
@@ -259,7 +259,7 @@ TEST_F(RecordsScreenTest, ResetClearsTheBooksFiguresAndKeepsTheAwards) {
 
     view.answer = true;
     controller.resetClicked();
-    ASSERT_TRUE(reporter.messages.isEmpty()) << reporter.messages.value(0).text;
+    ASSERT_TRUE(reporter.messages.isEmpty()) << reporter.messages.value(0).text.toStdString();
     EXPECT_EQ(frame.medalRedraws, 1);
     EXPECT_EQ(view.pages, 2) << "drawn again";
     EXPECT_EQ(count(db, u"MeanRec"_s, u"BookID > 0"_s), 0);
@@ -279,7 +279,8 @@ TEST_F(RecordsScreenTest, AFailureIsReportedAs1610AndStopsTheDrawing) {
     rec->CloseRecDB();
     controller.enter();
     ASSERT_EQ(reporter.messages.size(), 1);
-    EXPECT_TRUE(reporter.messages.at(0).text.contains(u"1610 "_s)) << reporter.messages.at(0).text;
+    EXPECT_TRUE(reporter.messages.at(0).text.contains(u"1610 "_s))
+        << reporter.messages.at(0).text.toStdString();
     EXPECT_EQ(view.pages, 1);
     EXPECT_TRUE(view.title.isEmpty());
     EXPECT_FALSE(view.forecast);

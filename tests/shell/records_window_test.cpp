@@ -135,19 +135,19 @@ TEST_F(RecordsWindowTest, OpenedAfterALearnedGroupItShowsTheFiguresAndPictures) 
 
     const QStringList texts = panel->texts();
     const auto has = [&texts](const QString& text) { return texts.contains(text); };
-    EXPECT_TRUE(has(kGaokao + u"学习记录（2026-03-02）"_s)) << texts;
+    EXPECT_TRUE(has(kGaokao + u"学习记录（2026-03-02）"_s)) << texts.join(u" | "_s).toStdString();
     EXPECT_TRUE(has(u"词义: 20；拼写: 0；听写: 0"_s)) << "answered today";
     EXPECT_TRUE(has(u"单词数量：20 ，词组数量：0"_s));
     EXPECT_TRUE(has(u"共有 5 个词义熟悉度为0"_s));
     EXPECT_TRUE(has(u"共有 10 个词义熟悉度为1"_s));
     EXPECT_TRUE(has(u"共有 5 个词义熟悉度为5"_s));
     // 2.5 + 15 + 24.5 = 42 familiarity points: 8.4 -> 8.
-    EXPECT_TRUE(has(u"8分, （目标积分: 6900）"_s)) << texts;
+    EXPECT_TRUE(has(u"8分, （目标积分: 6900）"_s)) << texts.join(u" | "_s).toStdString();
     EXPECT_EQ(bed->run.state.BookPoints, 8);
     EXPECT_TRUE(has(u"2026年03月02日"_s));
     EXPECT_TRUE(has(u"词义测验：85分(良好)"_s));
     // The pictures: what is due tomorrow and the day's points against the target.
-    EXPECT_TRUE(has(u"今天 0 ，明天 3"_s)) << texts;
+    EXPECT_TRUE(has(u"今天 0 ，明天 3"_s)) << texts.join(u" | "_s).toStdString();
     EXPECT_TRUE(has(u"目标 "_s + QString::number(bed->run.state.DailyTarget)));
     EXPECT_TRUE(has(u"未来30天待复习数量"_s));
     EXPECT_TRUE(has(u"近30天每日积分"_s));
@@ -193,7 +193,7 @@ TEST_F(RecordsWindowTest, TheResetButtonAsksThenClearsAndDrawsAgain) {
     EXPECT_EQ(reporter.questions.size(), 2);
     ASSERT_TRUE(reporter.messages.isEmpty()) << reporter.messages.value(0).text.toStdString();
     const QStringList texts = panel->texts();
-    EXPECT_TRUE(texts.contains(u"0分, （目标积分: 6900）"_s)) << texts;
+    EXPECT_TRUE(texts.contains(u"0分, （目标积分: 6900）"_s)) << texts.join(u" | "_s).toStdString();
     EXPECT_TRUE(texts.contains(u"今天 0 ，明天 0"_s));
     EXPECT_TRUE(texts.contains(u"尚无测验成绩"_s));
     EXPECT_EQ(QueryValue(records(), u"SELECT count(*) FROM MeanRec WHERE BookID > 0"_s).toInt(), 0);

@@ -22,6 +22,8 @@ constexpr QPoint kTitlePos{28, 50};
 // The figure lines down the left; the familiarity bands' bars follow their lines.
 constexpr QPoint kFiguresPos{28, 82};
 constexpr int kFirstBandLine = 5;
+// The points line follows the last familiarity line.
+constexpr int kPointsLine = kFirstBandLine + 6;
 constexpr int kBandBarX = 250;
 constexpr int kBandBarLength = 200;
 constexpr int kBandBarThickness = 12;
@@ -33,7 +35,7 @@ constexpr int kNoteLines = 2;
 // The test history on the right: its heading, then dates and results in two columns.
 constexpr QPoint kHistoryPos{520, 82};
 constexpr int kHistoryGradeX = 680;
-constexpr int kHistoryHeadingDrop = 32;
+constexpr int ShellColours::NavyDrop = 32;
 // The two day pictures along the bottom of the card.
 constexpr QRect kForecastArea{28, 392, 450, 146};
 constexpr QRect kDailyPointsArea{520, 392, 450, 146};
@@ -46,10 +48,10 @@ constexpr QPoint kResetCaptionPos{11, 6};
 constexpr qreal kResetCaptionSize = 10;
 const QString kResetPicture = u"NormMiddle.jpg"_s;
 
-const QColor kHistoryHeading = ShellColours::Navy;
-const QColor kReachedColour = ShellColours::RoyalBlue;
-const QColor kShortColour = ShellColours::Waiting;
-const QColor kDueNowColour = ShellColours::Orange;
+// Days that reached the target, days short of it, and the reviews due today.
+const QColor& kReachedColour = ShellColours::RoyalBlue;
+const QColor& kShortColour = ShellColours::Waiting;
+const QColor& kDueNowColour = ShellColours::Orange;
 
 // `text` cut into lines no wider than `width` at 宋体 `size`, at most `maxLines`.
 QStringList WrappedLines(const QString& text, int width, qreal size, int maxLines) {
@@ -132,8 +134,8 @@ void RecordsPanel::showNote(const QString& note) {
 }
 
 void RecordsPanel::showTestHistory(const QList<TestHistoryRow>& rows) {
-    DrawText(*this, u"测验成绩"_s, kTextSize, kHistoryHeading, kHistoryPos.x(),
-             kHistoryPos.y() - kHistoryHeadingDrop + 4, true);
+    DrawText(*this, u"测验成绩"_s, kTextSize, ShellColours::Navy, kHistoryPos.x(),
+             kHistoryPos.y() - ShellColours::NavyDrop + 4, true);
     if (rows.isEmpty()) {
         DrawText(*this, u"尚无测验成绩"_s, kTextSize, ShellColours::Grey, kHistoryPos.x(), kHistoryPos.y());
         return;
