@@ -147,10 +147,9 @@ TEST_F(RecordsWindowTest, OpenedAfterALearnedGroupItShowsTheFiguresAndPictures) 
     EXPECT_TRUE(has(u"2026年03月02日"_s));
     EXPECT_TRUE(has(u"词义测验：85分(良好)"_s));
     // The pictures: what is due tomorrow and the day's points against the target.
-    EXPECT_TRUE(has(u"今天 0 ，明天 3"_s)) << texts.join(u" | "_s).toStdString();
-    EXPECT_TRUE(has(u"目标 "_s + QString::number(bed->run.state.DailyTarget)));
+    EXPECT_TRUE(has(u"今天 0 个，明天 3 个"_s)) << texts.join(u" | "_s).toStdString();
+    EXPECT_TRUE(has(u"近30天每日积分（目标 "_s + QString::number(bed->run.state.DailyTarget) + u" 分）"_s));
     EXPECT_TRUE(has(u"未来30天待复习数量"_s));
-    EXPECT_TRUE(has(u"近30天每日积分"_s));
 
     // Readable: every text inside the panel and clear of every other text.
     QList<QRect> boxes;
@@ -194,7 +193,7 @@ TEST_F(RecordsWindowTest, TheResetButtonAsksThenClearsAndDrawsAgain) {
     ASSERT_TRUE(reporter.messages.isEmpty()) << reporter.messages.value(0).text.toStdString();
     const QStringList texts = panel->texts();
     EXPECT_TRUE(texts.contains(u"0分, （目标积分: 6900）"_s)) << texts.join(u" | "_s).toStdString();
-    EXPECT_TRUE(texts.contains(u"今天 0 ，明天 0"_s));
+    EXPECT_TRUE(texts.contains(u"今天 0 个，明天 0 个"_s));
     EXPECT_TRUE(texts.contains(u"尚无测验成绩"_s));
     EXPECT_EQ(QueryValue(records(), u"SELECT count(*) FROM MeanRec WHERE BookID > 0"_s).toInt(), 0);
     EXPECT_EQ(session->options().GetOptValue(u"1Star"_s), u"1"_s) << "an award stays announced";

@@ -70,8 +70,5 @@ void PrintBarChart(PaintSurface& surface, const QRect& area, const BarChart& cha
         surface.addLine(QPoint(plot.left(), y), QPoint(plot.left() + pitch * count, y), ShellColours::Orange);
         surface.addLine(QPoint(plot.left(), y + 1), QPoint(plot.left() + pitch * count, y + 1),
                         ShellColours::Orange);
-        if (!chart.targetLabel.isEmpty())
-            DrawText(surface, chart.targetLabel, kLabelSize, ShellColours::Orange,
-                     plot.left() + pitch * count - TextWidth(chart.targetLabel, kCaptionSize, false), y - 14);
     }
 }

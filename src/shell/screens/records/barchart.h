@@ -8,15 +8,15 @@
 
 class PaintSurface;
 
-// A column picture printed on a surface: a caption with a summary beside it, one column per value
-// on a common scale, labels under some columns and an optional target drawn as a line across.
+// A column picture printed on a surface: a caption with a summary at the right end of its line,
+// one column per value on a common scale, labels under some columns and an optional target drawn
+// as a line across.
 struct BarChart {
     QString caption;
     QString summary;
     QList<int> values;
     QStringList labels;          // under the columns; an empty label leaves its column bare
     int target = 0;              // 0: no target line
-    QString targetLabel;         // written at the right end of the target line
     QList<QColor> columnColours; // one per value
 };
 

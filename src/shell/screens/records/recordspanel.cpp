@@ -2,7 +2,6 @@
 
 #include "barchart.h"
 #include "pagebutton.h"
-#include "picturestore.h"
 #include "reporter.h"
 #include "screentext.h"
 #include "shellcolours.h"
@@ -35,7 +34,7 @@ constexpr int kNoteLines = 2;
 // The test history on the right: its heading, then dates and results in two columns.
 constexpr QPoint kHistoryPos{520, 82};
 constexpr int kHistoryGradeX = 680;
-constexpr int ShellColours::NavyDrop = 32;
+constexpr int kHistoryHeadingDrop = 28;
 // The two day pictures along the bottom of the card.
 constexpr QRect kForecastArea{28, 392, 450, 146};
 constexpr QRect kDailyPointsArea{520, 392, 450, 146};
@@ -46,7 +45,9 @@ constexpr QPoint kResetPos{896, 46};
 constexpr QSize kResetSize{72, 24};
 constexpr QPoint kResetCaptionPos{11, 6};
 constexpr qreal kResetCaptionSize = 10;
-const QString kResetPicture = u"NormMiddle.jpg"_s;
+// The button's face: the page buttons' pictures carry an icon where this caption goes.
+const QColor kResetFace{236, 241, 255};
+const QColor kResetEdge{150, 170, 225};
 
 // Days that reached the target, days short of it, and the reviews due today.
 const QColor& kReachedColour = ShellColours::RoyalBlue;
@@ -81,16 +82,11 @@ RecordsPanel::RecordsPanel(PictureStore& pictures, QWidget* parent)
     : ScreenPanel(ScreenState::Record, u"RecordBack.jpg"_s, pictures, parent)
     , m_reset(new PageButton(0, kResetSize, this)) {
     m_reset->move(kResetPos);
+    m_reset->addRectangle(m_reset->rect(), kResetFace);
+    m_reset->addRectangle(m_reset->rect(), kResetEdge, false);
+    DrawText(*m_reset, u"清除记录"_s, kResetCaptionSize, ShellColours::RoyalBlue, kResetCaptionPos.x(),
+             kResetCaptionPos.y());
     connect(m_reset, &PageButton::clicked, this, [this] { Q_EMIT resetRequested(); });
-}
-
-void RecordsPanel::showEvent(QShowEvent* event) {
-    ScreenPanel::showEvent(event);
-    if (m_reset->backgroundName().isEmpty()) {
-        m_reset->setBackground(pictures().picture(kResetPicture), kResetPicture);
-        DrawText(*m_reset, u"清除记录"_s, kResetCaptionSize, ShellColours::RoyalBlue, kResetCaptionPos.x(),
-                 kResetCaptionPos.y());
-    }
 }
 
 void RecordsPanel::clearPage() {
@@ -135,7 +131,7 @@ void RecordsPanel::showNote(const QString& note) {
 
 void RecordsPanel::showTestHistory(const QList<TestHistoryRow>& rows) {
     DrawText(*this, u"测验成绩"_s, kTextSize, ShellColours::Navy, kHistoryPos.x(),
-             kHistoryPos.y() - ShellColours::NavyDrop + 4, true);
+             kHistoryPos.y() - kHistoryHeadingDrop, true);
     if (rows.isEmpty()) {
         DrawText(*this, u"尚无测验成绩"_s, kTextSize, ShellColours::Grey, kHistoryPos.x(), kHistoryPos.y());
         return;
@@ -150,8 +146,8 @@ void RecordsPanel::showTestHistory(const QList<TestHistoryRow>& rows) {
 void RecordsPanel::showDueForecast(const DueForecast& forecast) {
     BarChart chart;
     chart.caption = u"未来"_s + QString::number(forecast.counts.size()) + u"天待复习数量"_s;
-    chart.summary = u"今天 "_s + QString::number(forecast.counts.value(0)) + u" ，明天 "_s +
-                    QString::number(forecast.counts.value(1));
+    chart.summary = u"今天 "_s + QString::number(forecast.counts.value(0)) + u" 个，明天 "_s +
+                    QString::number(forecast.counts.value(1)) + u" 个"_s;
     chart.values = forecast.counts;
     for (qsizetype i = 0; i < forecast.counts.size(); ++i) {
         chart.labels.append(i == 0                 ? u"今天"_s
@@ -176,11 +172,11 @@ void RecordsPanel::showDailyPoints(const DailyPointsChart& points) {
                             : fromEnd % kLabelEvery == 0 ? DayLabel(first.addDays(i))
                                                          : QString());
     }
-    chart.caption = u"近"_s + QString::number(days) + u"天每日积分"_s;
+    chart.caption = u"近"_s + QString::number(days) + u"天每日积分（目标 "_s +
+                    QString::number(std::max(0, points.target)) + u" 分）"_s;
     chart.summary = points.target > 0 ? u"达到目标 "_s + QString::number(reached) + u" 天"_s : QString();
     chart.values = points.points;
     chart.target = std::max(0, points.target);
-    chart.targetLabel = u"目标 "_s + QString::number(chart.target);
     PrintBarChart(*this, kDailyPointsArea, chart);
 }
 

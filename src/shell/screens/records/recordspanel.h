@@ -1,11 +1,10 @@
 #pragma once
 
+#include "pagebutton.h"
 #include "recordsview.h"
 #include "screenpanel.h"
 
 #include <QPointer>
-
-class PageButton;
 
 // The records screen (记录): the figures of the current book down the left, the test history on
 // the right, the note under them and the two day pictures along the bottom; the reset button
@@ -31,9 +30,6 @@ public:
 
 Q_SIGNALS:
     void resetRequested();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     QPointer<PageButton> m_reset;
