@@ -65,7 +65,7 @@ QList<int> DueReviewsByDay(RecDB& rec, int bookID, QDate today, int days) {
         if (!union_.isEmpty())
             union_ += u" UNION ALL "_s;
         union_ += u"SELECT Riqi2 FROM "_s + table +
-                  u" WHERE BookID IN (0, ?) AND Riqi2 < ? AND Cs > 0 AND Hg = 0 AND Sc = 0"_s;
+                  u" WHERE BookID IN (0, ?) AND Riqi2 < ? AND Hg = 0 AND Sc = 0 AND (Cs > 0 OR BookID = 0)"_s;
         params << bookID << end;
     }
     Records rows = QueryRows(rec.records(),

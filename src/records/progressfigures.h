@@ -11,8 +11,9 @@ class RecDB;
 // to the caller.
 
 // Reviews of the book (and of the notebook) that fall due on each of `days` days from `today` on,
-// over the three learning items: items answered at least once, neither passed nor deleted, by
-// their next review time. Index 0 is `today` and also holds every review that is overdue already.
+// over the three learning items, by their next review time: the book's items answered at least
+// once and the notebook's items, answered or not (group composition takes both), neither passed
+// nor deleted. Index 0 is `today` and also holds every review that is overdue already.
 QList<int> DueReviewsByDay(RecDB& rec, int bookID, QDate today, int days);
 
 // The daily points (as hJifen1 counts them) of the `days` days that end with `lastDay`, the

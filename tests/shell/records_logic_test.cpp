@@ -116,9 +116,11 @@ protected:
             addReview(u"MeanRec"_s, kInAWeek);
         addReview(u"MeanRec"_s, kInAWeek, {{u"BookID"_s, 0}});
         addReview(u"DictRec"_s, kInAWeek);
-        // Today's column: one overdue, one later today.
+        // Today's column: one overdue, one later today, and a notebook entry never answered (the
+        // notebook's entries are due from the start).
         addReview(u"MeanRec"_s, kOverdue);
         addReview(u"MeanRec"_s, kLaterToday);
+        addReview(u"MeanRec"_s, kOverdue, {{u"BookID"_s, 0}, {u"Cs"_s, 0}});
         // Never counted: never answered, passed, deleted, of another book, past the picture's days.
         addReview(u"MeanRec"_s, kTomorrow, {{u"Cs"_s, 0}});
         addReview(u"MeanRec"_s, kTomorrow, {{u"Hg"_s, 1}});
@@ -141,7 +143,7 @@ TEST_F(RecordsScreenTest, ForecastCountsTheReviewsOfEachDayAhead) {
     ASSERT_TRUE(view.forecast);
     EXPECT_EQ(view.forecast->firstDay, QDate(2024, 12, 11));
     QList<int> expected(kRecordsChartDays, 0);
-    expected[0] = 2; // overdue + later today
+    expected[0] = 3; // overdue, later today, the notebook's new entry
     expected[1] = 3; // tomorrow
     expected[7] = 5; // in a week, the notebook's meaning among them
     EXPECT_EQ(view.forecast->counts, expected);
@@ -153,11 +155,11 @@ TEST_F(RecordsScreenTest, ForecastReadsThroughTheDueTimeIndex) {
     // The screen made sure of its indexes; the due-time query of each table uses one.
     for (const QString& table : {u"MeanRec"_s, u"WordRec"_s, u"DictRec"_s}) {
         SCOPED_TRACE(table.toStdString());
-        Records plan =
-            QueryRows(rec->records(),
-                      u"EXPLAIN QUERY PLAN SELECT Riqi2 FROM "_s + table +
-                          u" WHERE BookID IN (0, ?) AND Riqi2 < ? AND Cs > 0 AND Hg = 0 AND Sc = 0"_s,
-                      {kGaokaoID, kBeyondThePicture});
+        Records plan = QueryRows(
+            rec->records(),
+            u"EXPLAIN QUERY PLAN SELECT Riqi2 FROM "_s + table +
+                u" WHERE BookID IN (0, ?) AND Riqi2 < ? AND Hg = 0 AND Sc = 0 AND (Cs > 0 OR BookID = 0)"_s,
+            {kGaokaoID, kBeyondThePicture});
         QString details;
         for (; !plan.eof(); plan.next())
             details += plan.value(u"detail"_s).toString() + u'\n';
@@ -263,8 +265,10 @@ TEST_F(RecordsScreenTest, ResetClearsTheBooksFiguresAndKeepsTheAwards) {
     EXPECT_EQ(frame.medalRedraws, 1);
     EXPECT_EQ(view.pages, 2) << "drawn again";
     EXPECT_EQ(count(db, u"MeanRec"_s, u"BookID > 0"_s), 0);
-    // The notebook's review is due at once now, never answered: nothing is in the picture.
-    EXPECT_EQ(view.forecast->counts, QList<int>(kRecordsChartDays, 0));
+    // Only the notebook's two entries are left, both due at once.
+    QList<int> dueAtOnce(kRecordsChartDays, 0);
+    dueAtOnce[0] = 2;
+    EXPECT_EQ(view.forecast->counts, dueAtOnce);
     EXPECT_EQ(view.daily->points, QList<int>(kRecordsChartDays, 0));
     EXPECT_EQ(*view.bands, FamiliarityBands{});
     EXPECT_EQ(view.pointsLine, u"0分, （目标积分: 3400）"_s);
