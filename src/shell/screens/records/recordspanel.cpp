@@ -27,6 +27,11 @@ constexpr int kBandBarX = 250;
 constexpr int kBandBarLength = 200;
 constexpr int kBandBarThickness = 12;
 constexpr int kBandBarDrop = 2;
+// The bands' bars in the window's blue, pale for band 0 and deeper band by band.
+constexpr int kBandSaturation = 60;
+constexpr int kBandSaturationStep = 35;
+constexpr int kBandValue = 250;
+constexpr int kBandValueStep = 14;
 // The note on the book across the card under the figures and the history.
 constexpr QPoint kNotePos{28, 342};
 constexpr int kNoteWidth = 944;
@@ -110,7 +115,8 @@ void RecordsPanel::showFamiliarityBands(const FamiliarityBands& bands) {
         const int y = kFiguresPos.y() + (kFirstBandLine + int(band)) * kLineStep + kBandBarDrop;
         // Deeper blue the better known.
         const QColor colour =
-            QColor::fromHsv(ShellColours::RoyalBlue.hue(), 60 + int(band) * 35, 250 - int(band) * 14);
+            QColor::fromHsv(ShellColours::RoyalBlue.hue(), kBandSaturation + int(band) * kBandSaturationStep,
+                            kBandValue - int(band) * kBandValueStep);
         PrintBar(*this, QPoint(kBandBarX, y), bands.at(band), scale, kBandBarLength, kBandBarThickness,
                  colour);
     }
