@@ -1,6 +1,7 @@
 // Entry point: finds the program folder, makes sure only one copy runs on it, installs the message
 // boxes and the fonts, checks the display and shows the main window.
 #include "clock.h"
+#include "databaserecordsfigures.h"
 #include "databasesession.h"
 #include "failure.h"
 #include "fonts.h"
@@ -87,8 +88,10 @@ int main(int argc, char** argv) {
         // through the sound device.
         RecordsLearningData learningData([&session] { return session.wordDb(); },
                                          [&session] { return session.recDb(); });
+        // The records tab: its figures on the user's records.
+        DatabaseRecordsFigures recordsFigures([&session] { return session.recDb(); });
         MediaSpeaker speaker;
-        ScreenSet screens(window, run, session, learningData, speaker);
+        ScreenSet screens(window, run, session, learningData, recordsFigures, speaker);
         window.checkDisplay();
         window.show();
         result = app.exec();

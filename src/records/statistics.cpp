@@ -5,6 +5,7 @@
 #include "failure.h"
 #include "guarded.h"
 #include "optiondefaults.h"
+#include "progressfigures.h"
 #include "recdb.h"
 #include "recordhelpers_p.h"
 #include "roundwhole.h"
@@ -28,8 +29,6 @@ constexpr std::array<QStringView, 3> kLearnRecTables = {u"MeanRec", u"WordRec", 
 constexpr std::array<double, 5> kBandLimits = {0.8, 1.8, 2.8, 3.8, 4.8};
 // A familiarity point is a fifth of a vocabulary point.
 constexpr double kFamiliarityPerPoint = 5.0;
-// Daily points per answer saved.
-constexpr double kPointsPerAnswer = 0.14;
 // The memory capacity is measured over the answers up to the counter's cap.
 constexpr qint64 kCountedAnswers = 8888;
 constexpr double kErrorFreeShare = 0.7;
@@ -224,8 +223,7 @@ int hJifen1(RecDB& rec, const QString& riqi) {
     const double answers = LeadingNumber(ReadOption(db, DayOption(day, u"Gesu")));
     const double deleted = LeadingNumber(ReadOption(db, DayOption(day, u"Sancu")));
     const double deletedBefore = LeadingNumber(ReadOption(db, DayOption(day.addDays(-1), u"Sancu")));
-    const qint64 points = RoundWhole(kPointsPerAnswer * answers + (deleted - deletedBefore));
-    return static_cast<int>(std::max<qint64>(points, 0));
+    return DayPoints(answers, deleted, deletedBefore);
 }
 
 float hJiyilu(RecDB& rec, const QString& userName) {

@@ -7,6 +7,7 @@
 #include "helppanel.h"
 #include "learnpanel.h"
 #include "optionlist.h"
+#include "recordspanel.h"
 #include "screenpanel.h"
 #include "topbar.h"
 
@@ -15,13 +16,18 @@ WindowTestbed::WindowTestbed(const QString& folder, Session& session, LearningDa
     window = std::make_unique<MainWindow>(folder, session, run);
     if (!learningData) {
         auto* databases = dynamic_cast<DatabaseSession*>(&session);
-        m_noData = databases ? std::make_unique<RecordsLearningData>([databases] { return databases->wordDb(); },
-                                                                    [databases] { return databases->recDb(); })
-                             : std::make_unique<RecordsLearningData>([] { return nullptr; },
-                                                                    [] { return nullptr; });
+        m_noData =
+            databases ? std::make_unique<RecordsLearningData>([databases] { return databases->wordDb(); },
+                                                              [databases] { return databases->recDb(); })
+                      : std::make_unique<RecordsLearningData>([] { return nullptr; }, [] { return nullptr; });
         learningData = m_noData.get();
     }
-    screens = std::make_unique<ScreenSet>(*window, run, session, *learningData, speaker ? *speaker : m_silent);
+    if (auto* databases = dynamic_cast<DatabaseSession*>(&session))
+        m_figures = std::make_unique<DatabaseRecordsFigures>([databases] { return databases->recDb(); });
+    else
+        m_figures = std::make_unique<NoRecordsFigures>();
+    screens = std::make_unique<ScreenSet>(*window, run, session, *learningData, *m_figures,
+                                          speaker ? *speaker : m_silent);
 }
 
 WindowTestbed::~WindowTestbed() {
@@ -47,6 +53,10 @@ LearnPanel* WindowTestbed::learnPanel() const {
 
 AboutPanel* WindowTestbed::aboutPanel() const {
     return window->findChild<AboutPanel*>();
+}
+
+RecordsPanel* WindowTestbed::recordsPanel() const {
+    return &screens->records.panel();
 }
 
 HelpPanel* WindowTestbed::helpPanel() const {

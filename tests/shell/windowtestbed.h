@@ -1,5 +1,6 @@
 #pragma once
 
+#include "databaserecordsfigures.h"
 #include "mainwindow.h"
 #include "recordslearningdata.h"
 #include "runstate.h"
@@ -10,6 +11,7 @@
 #include <QString>
 
 class AboutPanel;
+class RecordsPanel;
 class BottomBar;
 class FocusSink;
 class HelpPanel;
@@ -26,9 +28,23 @@ public:
     bool PlayFileWait(const QString& /*file*/) override { return false; }
 };
 
+// Records figures of a session without files: nothing learned, no tests, nothing due.
+class NoRecordsFigures final : public RecordsFigures {
+public:
+    QString todayText() override { return QStringLiteral("2026-03-01"); }
+    UseMinutes useTime() override { return {}; }
+    LearnedSums learnedSums(int /*bookId*/) override { return {}; }
+    int bookPoints(int /*bookId*/) override { return 0; }
+    TestHistory testHistory() override { return {}; }
+    QList<int> dueForecast(int /*bookId*/, int days) override { return QList<int>(days, 0); }
+    QList<int> dailyPoints(int days) override { return QList<int>(days, 0); }
+    void eraseRecords(const QString& /*bookName*/) override {}
+};
+
 // The main window composed as the program composes it (every screen registered), on the
-// program folder `folder` and the session of the test. Learning data on the session's databases
-// when it is a real one, else none (any question asked of it fails).
+// program folder `folder` and the session of the test. Learning data and records figures on the
+// session's databases when it is a real one, else none (any question asked of the learning data
+// fails; the records screen shows empty figures).
 class WindowTestbed {
 public:
     WindowTestbed(const QString& folder, Session& session, LearningData* learningData = nullptr,
@@ -46,10 +62,12 @@ public:
     LearnPanel* learnPanel() const;
     AboutPanel* aboutPanel() const;
     HelpPanel* helpPanel() const;
+    RecordsPanel* recordsPanel() const;
     OptionList* optionList() const;
     ScreenPanel* panel(ScreenState state) const;
 
 private:
     std::unique_ptr<RecordsLearningData> m_noData;
+    std::unique_ptr<RecordsFigures> m_figures;
     SilentSpeaker m_silent;
 };

@@ -4,24 +4,26 @@
 #include "helptab.h"
 #include "learntab.h"
 #include "plaintab.h"
+#include "recordstab.h"
 
 class LearningData;
+class RecordsFigures;
 class ScreenHost;
 class Session;
 class Speaker;
 struct RunState;
 
 // Every screen of the main window, each registered with it on construction: a new screen is one
-// member here. The window, the run state, the session, the learning data and the speaker outlive
-// the set; the window owns the screens' panels.
+// member here. The window, the run state, the session, the learning data, the records figures and
+// the speaker outlive the set; the window owns the screens' panels.
 class ScreenSet {
 public:
     ScreenSet(ScreenHost& host, RunState& run, Session& session, LearningData& learningData,
-              Speaker& speaker);
+              RecordsFigures& recordsFigures, Speaker& speaker);
 
     LearnTab learn;
     PlainTab exams;
-    PlainTab records;
+    RecordsTab records;
     PlainTab dictionary;
     AboutTab about;
     HelpTab help;
