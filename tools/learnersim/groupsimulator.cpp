@@ -2,9 +2,9 @@
 
 #include "failure.h"
 #include "job.h"
-#include "vocabulary.h"
 #include "timing.h"
 #include "user.h"
+#include "vocabulary.h"
 
 #include <memory>
 
@@ -128,7 +128,8 @@ double ChooseMeaning(Ask& ask, Attempt attempt, double shown, const SimulatedLea
 // A spelling or dictation question: the learner types the word (or a few letters and gives up
 // with Enter), each key credited to the typing level as the answer box does. Returns when the
 // answer was complete.
-double TypeWord(Ask& ask, LearningItem learnItem, Attempt attempt, double shown, const SimulatedLearner& learner) {
+double TypeWord(Ask& ask, LearningItem learnItem, Attempt attempt, double shown,
+                const SimulatedLearner& learner) {
     Pace pace = kNormalPace;
     if (attempt == Attempt::Quick)
         pace = kQuickPace;
@@ -198,7 +199,7 @@ GroupAnswer AnswerInGroup(Ask& ask, LearningItem learnItem, AnswerKind kind, con
         ++answer.Attempts;
         shown->StartT = float(now);
         now = learnItem == LearningItem::Meaning ? ChooseMeaning(*shown, attempt, now, learner)
-                                             : TypeWord(*shown, learnItem, attempt, now, learner);
+                                                 : TypeWord(*shown, learnItem, attempt, now, learner);
         // The group driver's going-on.
         AdjustJindu(*shown);
         AdjustGrip(*shown, learnItem);

@@ -20,13 +20,24 @@ constexpr qint32 kEntrySenses = 10;
 // The answer of the long good run that fails.
 constexpr int kLateFailure = 8;
 
-constexpr std::array<LearningItem, 3> kLearnItems{LearningItem::Meaning, LearningItem::Spelling, LearningItem::Dictation};
+constexpr std::array<LearningItem, 3> kLearnItems{LearningItem::Meaning, LearningItem::Spelling,
+                                                  LearningItem::Dictation};
 // The four answer kinds of the exhaustive count.
 constexpr std::array<AnswerKind, 4> kCountedKinds{AnswerKind::Quick, AnswerKind::Normal, AnswerKind::Vague,
                                                   AnswerKind::Fail};
 
+// The place of a learning item in the per-item counts of a load day.
 std::size_t ItemSlot(LearningItem learnItem) {
-    return std::size_t(StoredNumber(learnItem) - StoredNumber(LearningItem::Meaning));
+    switch (learnItem) {
+    case LearningItem::Meaning:
+        return 0;
+    case LearningItem::Spelling:
+        return 1;
+    case LearningItem::Dictation:
+    case LearningItem::None:
+        break;
+    }
+    return 2;
 }
 
 double DaysBetween(const QDateTime& from, const QDateTime& to) {
@@ -157,7 +168,8 @@ double ProfileRun::PassDay() const {
     return Passed && !Answers.isEmpty() ? Answers.back().Day : -1.0;
 }
 
-ProfileRun RunProfile(const LearnerProfile& profile, LearningItem learnItem, const SimulationSettings& settings) {
+ProfileRun RunProfile(const LearnerProfile& profile, LearningItem learnItem,
+                      const SimulationSettings& settings) {
     ProfileRun run;
     run.ProfileId = profile.Id;
     run.Title = profile.Title;

@@ -67,7 +67,8 @@ struct ProfileRun {
 Ask SimulatedEntry();
 
 // Runs `profile` on a new item of learning item `learnItem`.
-ProfileRun RunProfile(const LearnerProfile& profile, LearningItem learnItem, const SimulationSettings& settings);
+ProfileRun RunProfile(const LearnerProfile& profile, LearningItem learnItem,
+                      const SimulationSettings& settings);
 
 // The load run: `NewPerDay` items are taken into learning on each of `Days` days and every item
 // follows one profile of a fixed mix. The learner has one session a day at the start's time of day

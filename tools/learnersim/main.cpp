@@ -6,9 +6,9 @@
 //   learnersim --details               every answer of every profile in the text as well
 //   learnersim --new-per-day N --days D --failing-review K --sequence-length L
 #include "failure.h"
-#include "vocabulary.h"
 #include "reporter.h"
 #include "simreport.h"
+#include "vocabulary.h"
 
 #include <optional>
 #include <QCommandLineParser>
@@ -104,13 +104,15 @@ int main(int argc, char** argv) {
         report.Load.FailingReview = *failing;
         report.SequenceLength = *length;
         for (const LearnerProfile& profile : StandardProfiles(*failing)) {
-            for (LearningItem learnItem : {LearningItem::Meaning, LearningItem::Spelling, LearningItem::Dictation})
+            for (LearningItem learnItem :
+                 {LearningItem::Meaning, LearningItem::Spelling, LearningItem::Dictation})
                 report.Profiles.append(RunProfile(profile, learnItem, report.Settings));
         }
         if (report.Load.Days > 0)
             report.LoadDays = RunLoad(report.Load, report.Settings);
         if (report.SequenceLength > 0) {
-            for (LearningItem learnItem : {LearningItem::Meaning, LearningItem::Spelling, LearningItem::Dictation})
+            for (LearningItem learnItem :
+                 {LearningItem::Meaning, LearningItem::Spelling, LearningItem::Dictation})
                 report.ErrorPasses.append(
                     {learnItem, CountPassesOnErrors(learnItem, report.SequenceLength, report.Settings)});
         }

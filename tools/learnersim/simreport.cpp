@@ -1,7 +1,7 @@
 #include "simreport.h"
 
-#include "vocabulary.h"
 #include "rounding.h"
+#include "vocabulary.h"
 
 #include <QJsonArray>
 
