@@ -354,7 +354,9 @@ TEST_F(EntryLookupTest, MeaningWordIndexFindsWhatTheScanFinds) {
             QString headword;
             QString meaning;
             QString wordClass;
-            EntryLookup(*words).GetTestWordInfo(id, rows[1].toInt(), headword, meaning, wordClass);
+            EntryLookup(*words).GetTestWordInfo(
+                id, EntryKindFromStored(rows[1].toInt()).value_or(EntryKind::Word), headword, meaning,
+                wordClass);
             found.append(headword + u'|' + wordClass + u' ' + meaning);
         }
         return found;
