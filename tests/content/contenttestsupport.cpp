@@ -80,6 +80,10 @@ int WordDbReader::indexId(const QString& headword, int kind) const {
     return 0;
 }
 
+bool SkipsAllowed() {
+    return qEnvironmentVariable("CI") != u"true"_s;
+}
+
 QString FetchEcdictCache() {
     // npm may take a while on a cold cache; five minutes is far more than it needs.
     constexpr int kFetchTimeoutMs = 300000;

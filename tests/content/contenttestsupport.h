@@ -25,6 +25,10 @@ ContentModel ModelOf(const QList<EcdictEntry>& entries);
 // Returns an empty text on success, otherwise what went wrong.
 QString FetchEcdictCache();
 
+// Whether a test may skip when a source cannot be fetched: never in CI (CI=true), where a skip
+// would hide a missing input.
+bool SkipsAllowed();
+
 // A read-only connection to a word database file, closed when the object goes.
 class WordDbReader {
 public:

@@ -13,7 +13,6 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -69,7 +68,7 @@ ContentModel BuildContent(const ContentSources& sources, QTextStream& log) {
 
     TokenResolver resolver(dict, lemmas);
     QList<QList<ResolvedToken>> resolved;
-    if (!sources.sentencesFile.isEmpty() && QFileInfo::exists(sources.sentencesFile)) {
+    if (!sources.sentencesFile.isEmpty()) {
         const QList<CorpusSentence> corpus = LoadCorpus(sources.sentencesFile);
         QList<QList<SentenceToken>> tokenLists;
         for (const CorpusSentence& s : corpus) {
@@ -102,10 +101,7 @@ ContentModel BuildContent(const ContentSources& sources, QTextStream& log) {
         progress.step(u"example sentences: %1, words in the database: %2"_s.arg(model.examples.size())
                           .arg(model.headwords.size()));
     } else {
-        const QString why =
-            sources.sentencesFile.isEmpty() ? u"none given"_s : sources.sentencesFile + u" is missing"_s;
-        log << u"No example sentences ("_s << why << u"): the books get collocations from ECDICT only."_s
-            << Qt::endl;
+        log << u"No example sentences given: the books get collocations from ECDICT only."_s << Qt::endl;
     }
 
     ExampleLinker linker(model);

@@ -3,8 +3,8 @@
 //   contentconvert --ecdict DIR [--sentences FILE] [--hints DIR] [--credits FILE] [--figures FILE] --out DIR
 //
 // DIR of --ecdict holds ECDICT's ecdict.csv, lemma.en.txt, resemble.txt and wordroot.txt (the npm
-// package's assets folder). Without --sentences (or when the file is missing) the books get
-// collocations from ECDICT only.
+// package's assets folder). Without --sentences the books get collocations from ECDICT only; a
+// --sentences file that is missing or damaged stops the converter.
 #include "contentbuilder.h"
 #include "failure.h"
 #include "sourcewriter.h"
