@@ -1,5 +1,6 @@
 // The converter on small real-format sources, through the authoring tool to a word database, and
 // the shapes of that database that the program relies on.
+#include "auditcards.h"
 #include "buildworddatabase.h"
 #include "contentbuilder.h"
 #include "contentreport.h"
@@ -68,12 +69,34 @@ TEST_F(FixtureContentTest, TheFiveBooksInOrder) {
                                   u"考研英语大纲词汇及常用词组"_s};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(names[i].toString(), expected[i]);
-    // Learning order: commoner words first ("the" before "spare" in the 中考 book).
-    const int the = db.indexId(u"the"_s, 1);
+    // Learning order: commoner words first ("day" before "spare" in the 中考 book).
+    const int day = db.indexId(u"day"_s, 1);
     const int spare = db.indexId(u"spare"_s, 1);
     const QString book = u"\"中考英语大纲词汇及常用词组\""_s;
-    EXPECT_LT(db.value(u"SELECT MIN(TitleID) FROM "_s + book + u" WHERE IndexID = ?"_s, {the}).toInt(),
+    EXPECT_LT(db.value(u"SELECT MIN(TitleID) FROM "_s + book + u" WHERE IndexID = ?"_s, {day}).toInt(),
               db.value(u"SELECT MIN(TitleID) FROM "_s + book + u" WHERE IndexID = ?"_s, {spare}).toInt());
+}
+
+// Grammar words (articles, pronouns, be) stay in the dictionary and in the sentences' links, but no
+// book asks them as meanings; the words beside them are asked.
+TEST_F(FixtureContentTest, GrammarWordsAreNotAskedAsMeanings) {
+    const WordDbReader db(s_built->database());
+    const QString book = u"\"中考英语大纲词汇及常用词组\""_s;
+    for (const QString& word : {u"the"_s, u"I"_s, u"you"_s, u"my"_s, u"he"_s, u"it"_s}) {
+        SCOPED_TRACE(word.toStdString());
+        const int index = db.indexId(word, 1);
+        ASSERT_GT(index, 0);
+        EXPECT_EQ(
+            db.value(u"SELECT COUNT(*) FROM "_s + book + u" WHERE ZL = 1 AND IndexID = ?"_s, {index}).toInt(),
+            0);
+    }
+    for (const QString& word : {u"day"_s, u"every"_s, u"thank"_s}) {
+        SCOPED_TRACE(word.toStdString());
+        EXPECT_GT(db.value(u"SELECT COUNT(*) FROM "_s + book + u" WHERE ZL = 1 AND IndexID = ?"_s,
+                           {db.indexId(word, 1)})
+                      .toInt(),
+                  0);
+    }
 }
 
 TEST_F(FixtureContentTest, AWordWithThreeSenses) {
@@ -189,6 +212,54 @@ TEST_F(FixtureContentTest, EveryItemIsAskableAndTheReportSaysSo) {
     EXPECT_GT(figures.books[0].withSentence, 0);
     EXPECT_GT(figures.standIns, 0); // "enormous" has neither a sentence nor a collocation
     EXPECT_TRUE(FailedQualityBars(figures).isEmpty()) << FailedQualityBars(figures).join(u'\n').toStdString();
+}
+
+// The teacher's checks of the report on the fixture: IPA marks only, translations that show the
+// linked sense, no grammar word asked, no synonym offered as a wrong choice.
+TEST_F(FixtureContentTest, TheReportChecksWhatATeacherSees) {
+    const ContentFigures figures =
+        ReadContentFigures(s_built->database(), s_built->path(u"figures.tsv"_s), {});
+    EXPECT_GT(figures.phonetics, 0);
+    EXPECT_EQ(figures.phoneticsWithAsciiMarks, 0);
+    EXPECT_EQ(figures.phoneticsWithLongShortO, 0);
+    EXPECT_GT(figures.sentenceExamples, 0);
+    EXPECT_GT(figures.witnessedExamples, 0);
+    EXPECT_LE(figures.witnessedExamples, figures.sentenceExamples);
+    EXPECT_EQ(figures.grammarWordItems, 0);
+    EXPECT_GT(figures.similarChoices, 0);
+    EXPECT_LE(figures.similarSynonyms, figures.similarChoices);
+    QString text;
+    QTextStream out(&text);
+    PrintContentReport(figures, out);
+    out.flush();
+    EXPECT_TRUE(text.contains(u"example sentences witnessed by their translation"_s)) << text.toStdString();
+}
+
+// Audit cards show each drawn item with its headword, meaning and examples; the same seed draws the
+// same items, and a count beyond the books gives every row once.
+TEST_F(FixtureContentTest, AuditCardsShowDrawnItemsWhole) {
+    auto cards = [&](int count, quint32 seed) {
+        QString text;
+        QTextStream out(&text);
+        PrintAuditCards(s_built->database(), {count, seed}, out);
+        out.flush();
+        return text;
+    };
+    const QString five = cards(5, 11);
+    EXPECT_EQ(five, cards(5, 11));
+    EXPECT_EQ(five.count(u"\n#"_s), 5) << five.toStdString();
+    EXPECT_EQ(five.count(u"    examples: "_s), 5);
+    EXPECT_FALSE(five.contains(u"(no headword)"_s) || five.contains(u"(missing"_s)) << five.toStdString();
+
+    const WordDbReader db(s_built->database());
+    int rows = 0;
+    for (const QVariant& book : db.column(u"SELECT BookName FROM Books"_s))
+        rows += db.value(u"SELECT COUNT(*) FROM \""_s + book.toString() + u"\""_s).toInt();
+    const QString all = cards(rows + 10, 3);
+    EXPECT_EQ(all.count(u"\n#"_s), rows);
+    // Every drawn word shows its phonetic in IPA and every example its translation.
+    EXPECT_TRUE(all.contains(u"    spare  [spɛə]"_s)) << all.toStdString();
+    EXPECT_TRUE(all.contains(u"sentence: Thank you for your help.  谢谢你的帮助。"_s)) << all.toStdString();
 }
 
 TEST_F(FixtureContentTest, SentenceCreditsAreKept) {

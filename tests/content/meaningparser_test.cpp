@@ -90,10 +90,18 @@ TEST(MeaningTextTest, ClassesPiecesAndCharacters) {
 
 TEST(NormalizePhoneticTest, WritesIpaLetters) {
     const std::pair<QString, QString> cases[] = {
-        {u"ә'bændәn"_s, u"ə'bændən"_s},                // Cyrillic schwa
-        {u".æktju'єәriәl"_s, u".æktju'ɛəriəl"_s},      // Cyrillic ie
-        {u"bɔnɔ'mi:; (?@) bɔnә'mi:"_s, u"bɔnɔ'mi:"_s}, // the first of two transcriptions
-        {u"'kɔnv\\\\:sli"_s, u"'kɔnv:sli"_s},          // stray backslashes
+        {u"ә'bændәn"_s, u"əˈbændən"_s},                // Cyrillic schwa, ASCII stress
+        {u".æktju'єәriәl"_s, u"ˌæktjuˈɛəriəl"_s},      // Cyrillic ie, dot as secondary stress
+        {u"bɔnɔ'mi:; (?@) bɔnә'mi:"_s, u"bɔnɔˈmiː"_s}, // the first of two transcriptions
+        {u"'ælɒi. ә'lɒi"_s, u"ˈælɔi"_s},               // … also when a dot and a blank part them
+        {u"'bai,pedəl,bai'pe-"_s, u"ˈbaiˌpedəl"_s},    // … or a comma before a partial one
+        {u"'kɔnv\\\\:sli"_s, u"ˈkɔnvəːsli"_s},         // backslashes where a long schwa was
+        {u"æb'nɒ:mәl"_s, u"æbˈnɔːməl"_s},              // the long open o written with the short-o letter
+        {u"ә'kɒ:diŋli"_s, u"əˈkɔːdiŋli"_s},
+        {u"әk'nɒlidʒ"_s, u"əkˈnɒlidʒ"_s}, // a short o stays
+        {u"'senti,mi:tә(r)"_s, u"ˈsentiˌmiːtə(r)"_s},
+        {u"'^rændtʃaild"_s, u"ˈgrændtʃaild"_s}, // a caret where a script g was
+        {u",si^ә'ret,'si-"_s, u"ˌsigəˈret"_s},
     };
     for (const auto& [ecdict, ipa] : cases) {
         SCOPED_TRACE(ecdict.toStdString());

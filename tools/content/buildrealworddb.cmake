@@ -29,11 +29,12 @@ endif()
 
 string(TIMESTAMP finished "%s")
 math(EXPR seconds "${finished} - ${started}")
-execute_process(COMMAND ${REPORT} --db ${OUT}/Words7.dat --figures ${OUT}/figures.tsv
+execute_process(COMMAND ${REPORT} --db ${OUT}/Words7.dat --figures ${OUT}/figures.tsv --check
     OUTPUT_VARIABLE report RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "contentreport failed (${result})")
-endif()
 set(report "${report}  built in ${seconds} s\n")
 file(WRITE ${OUT}/report.txt "${report}")
 message("${report}")
+if(NOT result EQUAL 0)
+    file(REMOVE ${OUT}/Words7.dat)
+    message(FATAL_ERROR "contentreport: the word database misses a quality bar (see above)")
+endif()

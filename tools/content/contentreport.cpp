@@ -2,55 +2,81 @@
 
 #include "failure.h"
 #include "jiaomi.h"
+#include "meaningparser.h"
+#include "readonlyworddb.h"
+#include "sensechooser.h"
 #include "sql.h"
 #include "voicefile.h"
+#include "wordlists.h"
 #include "wordschema.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QUuid>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-class ReadOnlyDb {
-public:
-    explicit ReadOnlyDb(const QString& path)
-        : m_name(u"contentreport-"_s + QUuid::createUuid().toString()) {
-        if (!QFileInfo(path).isFile())
-            throw Failure(path + u": no such file"_s);
-        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_name);
-        db.setDatabaseName(path);
-        db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
-        if (!db.open())
-            throw Failure(path + u": "_s + db.lastError().text());
+// The meaning pieces of a stored sense meaning ("吸收，使全神贯注；承受").
+QStringList meaningPieces(const QString& meaning) {
+    static const QRegularExpression separators(u"[，,；;]"_s);
+    QStringList pieces;
+    for (const QString& piece : meaning.split(separators, Qt::SkipEmptyParts)) {
+        const QString core = PieceCore(piece.trimmed());
+        if (!core.isEmpty())
+            pieces.append(core);
     }
-    ~ReadOnlyDb() {
-        { QSqlDatabase::database(m_name).close(); }
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    QSqlQuery run(const QString& sql) const {
-        QSqlQuery q(QSqlDatabase::database(m_name));
-        q.setForwardOnly(true);
-        if (!q.exec(sql))
-            throw Failure(sql + u": "_s + q.lastError().text());
-        return q;
-    }
-    int count(const QString& sql) const {
-        QSqlQuery q = run(sql);
-        return q.next() ? q.value(0).toInt() : 0;
+    return pieces;
+}
+
+// Figures that check the content as a teacher would: phonetic notation, examples whose
+// translation shows the meaning, grammar words asked, synonyms offered as wrong choices.
+void readTeacherChecks(const ReadOnlyWordDb& db, ContentFigures& f) {
+    static const QString longShortO = u"ɒː"_s;
+    for (QSqlQuery q = db.run(u"SELECT Phonetic FROM WordPhone WHERE Phonetic IS NOT NULL"_s); q.next();) {
+        const QString phonetic = DecodePhonetic(q.value(0).toString()).trimmed();
+        if (phonetic.isEmpty())
+            continue;
+        ++f.phonetics;
+        if (phonetic.contains(u':') || phonetic.contains(u'\''))
+            ++f.phoneticsWithAsciiMarks;
+        if (phonetic.contains(longShortO) || phonetic.contains(u"ɒ:"_s))
+            ++f.phoneticsWithLongShortO;
     }
 
-private:
-    QString m_name;
-};
+    QHash<qint32, QStringList> senseMeaning;  // sense ID → pieces
+    QHash<QString, QStringList> wordMeanings; // headword → pieces of all its senses
+    for (QSqlQuery q =
+             db.run(u"SELECT w.ID, w.CnMean, p.Word FROM Words w JOIN WordPhone p ON p.ID = w.IndexID"_s);
+         q.next();) {
+        const QStringList pieces = meaningPieces(DecodeMeaning(q.value(0).toInt(), q.value(1).toString()));
+        senseMeaning.insert(q.value(0).toInt(), pieces);
+        wordMeanings[q.value(2).toString()] += pieces;
+    }
+    QHash<qint32, QString> chinese;
+    for (QSqlQuery q = db.run(u"SELECT ID, CnSent FROM Sentences"_s); q.next();)
+        chinese.insert(q.value(0).toInt(), q.value(1).toString());
+    for (QSqlQuery q = db.run(u"SELECT Word, Sent FROM WordSent WHERE Kind = 1"_s); q.next();) {
+        ++f.sentenceExamples;
+        if (ChineseEvidence(senseMeaning.value(q.value(0).toInt()), chinese.value(q.value(1).toInt())) > 0)
+            ++f.witnessedExamples;
+    }
+
+    for (QSqlQuery q = db.run(u"SELECT WordID, LeisiWords FROM LeisiWord"_s); q.next();) {
+        const qint32 sense = q.value(0).toInt();
+        const QString meaning = senseMeaning.value(sense).join(u"；"_s);
+        for (const QString& word :
+             DecodeSimilarWords(sense, q.value(1).toString()).split(u',', Qt::SkipEmptyParts)) {
+            ++f.similarChoices;
+            if (ChineseEvidence(wordMeanings.value(word.trimmed()), meaning) >= kWholePieceEvidence)
+                ++f.similarSynonyms;
+        }
+    }
+}
 
 QString percent(int part, int whole) {
     return whole == 0 ? u"-"_s : QString::number(100.0 * part / whole, 'f', 1) + u'%';
@@ -72,7 +98,7 @@ ContentFigures ReadContentFigures(const QString& dbPath, const QString& figuresP
             }
         }
     }
-    const ReadOnlyDb db(dbPath);
+    const ReadOnlyWordDb db(dbPath);
 
     // Headwords, meanings and phonetics, deciphered as the program reads them.
     QHash<qint64, QString> headword; // (index ID, kind) → text
@@ -137,6 +163,8 @@ ContentFigures ReadContentFigures(const QString& dbPath, const QString& figuresP
             const qint32 index = q.value(2).toInt();
             ++b.items;
             (kind == 1 ? words : phrases).insert(index);
+            if (kind == 1 && IsGrammarWord(headword.value((qint64(index) << 2) | kind).toLower()))
+                ++f.grammarWordItems;
             const bool hasWord = !headword.value((qint64(index) << 2) | kind).isEmpty();
             const bool hasMeaning = kind == 1 ? itemMeaning.contains(item) : phraseMeaning.contains(item);
             const int k = kinds.value((qint64(item) << 2) | kind);
@@ -181,6 +209,7 @@ ContentFigures ReadContentFigures(const QString& dbPath, const QString& figuresP
     f.similarGroups =
         db.count(u"SELECT COUNT(*) FROM LeisiWord1"_s) + db.count(u"SELECT COUNT(*) FROM LeisiPhrase1"_s);
     f.activeWords = db.count(u"SELECT COUNT(*) FROM "_s + QuoteIdentifier(u"积极词汇"_s));
+    readTeacherChecks(db, f);
     return f;
 }
 
@@ -214,6 +243,13 @@ void PrintContentReport(const ContentFigures& f, QTextStream& out) {
         << Qt::endl;
     out << u"          similar-word lists "_s << f.similarLists << u", groups "_s << f.similarGroups
         << u", active words "_s << f.activeWords << Qt::endl;
+    out << u"  checks: phonetics with ASCII marks "_s << percent(f.phoneticsWithAsciiMarks, f.phonetics)
+        << u", with \"ɒː\" "_s << f.phoneticsWithLongShortO << Qt::endl;
+    out << u"          example sentences witnessed by their translation "_s
+        << percent(f.witnessedExamples, f.sentenceExamples) << u" of "_s << f.sentenceExamples << Qt::endl;
+    out << u"          grammar-word items in the books "_s << f.grammarWordItems
+        << u", similar-word choices sharing a meaning with the sense "_s
+        << percent(f.similarSynonyms, f.similarChoices) << u" of "_s << f.similarChoices << Qt::endl;
 }
 
 QStringList FailedQualityBars(const ContentFigures& f) {
@@ -233,5 +269,17 @@ QStringList FailedQualityBars(const ContentFigures& f) {
             failed.append(b.name + u": only "_s + percent(b.wordsWithPhonetic, b.headwords) +
                           u" of the single words have a phonetic"_s);
     }
+    if (f.phoneticsWithAsciiMarks > 0 || f.phoneticsWithLongShortO > 0)
+        failed.append(
+            u"%1 phonetics written with ASCII marks, %2 with \"ɒː\""_s.arg(f.phoneticsWithAsciiMarks)
+                .arg(f.phoneticsWithLongShortO));
+    if (f.witnessedExamples < kMinWitnessedShare * f.sentenceExamples)
+        failed.append(u"only "_s + percent(f.witnessedExamples, f.sentenceExamples) +
+                      u" of the example sentences show the sense in their translation"_s);
+    if (f.grammarWordItems > 0)
+        failed.append(QString::number(f.grammarWordItems) + u" items of grammar words are asked"_s);
+    if (f.similarSynonyms > kMaxSynonymChoiceShare * f.similarChoices)
+        failed.append(percent(f.similarSynonyms, f.similarChoices) +
+                      u" of the similar-word choices share a meaning with the sense"_s);
     return failed;
 }

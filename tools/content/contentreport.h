@@ -41,6 +41,16 @@ struct ContentFigures {
     int similarGroups = 0;
     int activeWords = 0;
     bool voicesChecked = false;
+
+    // Checks of what a teacher would see.
+    int phonetics = 0;               // single words with a phonetic
+    int phoneticsWithAsciiMarks = 0; // of them, written with ':' or '\'' instead of ː and ˈ
+    int phoneticsWithLongShortO = 0; // of them, with the impossible long short o "ɒː"
+    int sentenceExamples = 0;        // example sentences of senses (WordSent rows)
+    int witnessedExamples = 0;       // of them, whose Chinese translation shows the sense's meaning
+    int grammarWordItems = 0;        // book items of grammar words (articles, pronouns, be, …)
+    int similarChoices = 0;          // similar words offered as wrong choices (LeisiWord, all lists)
+    int similarSynonyms = 0;         // of them, words that share a whole meaning with the sense
 };
 
 // Reads the figures of the database `dbPath`. `figuresPath` (may be empty) is the converter's
@@ -54,9 +64,13 @@ void PrintContentReport(const ContentFigures& figures, QTextStream& out);
 
 // The quality bars the real database must meet; each failed bar as one line, empty when all hold:
 // headwords within 20 % of the ECDICT tag count, at least 95 % of the items askable as a meaning
-// question, at least 98 % of the single words with a phonetic.
+// question, at least 98 % of the single words with a phonetic; no phonetic with ASCII marks or "ɒː";
+// at least 70 % of the example sentences witnessed by their translation; no grammar word asked as a
+// meaning item; at most 2 % of the similar-word choices sharing a whole meaning with the sense.
 QStringList FailedQualityBars(const ContentFigures& figures);
 
 inline constexpr double kHeadwordTolerance = 0.20;
 inline constexpr double kMinAskableShare = 0.95;
 inline constexpr double kMinPhoneticShare = 0.98;
+inline constexpr double kMinWitnessedShare = 0.70;
+inline constexpr double kMaxSynonymChoiceShare = 0.02;

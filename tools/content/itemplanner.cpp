@@ -180,7 +180,8 @@ void FillBooks(ContentModel& model) {
         QList<Entry> entries;
         for (int h = 0; h < model.headwords.size(); ++h) {
             const Headword& hw = model.headwords[h];
-            if (!HasExam(hw.exams, exam))
+            // Grammar words are met in every sentence but never asked as meanings.
+            if (!HasExam(hw.exams, exam) || (hw.kind == 1 && IsGrammarWord(hw.text.toLower())))
                 continue;
             const double rank = hw.kind == 1 ? hw.rank : phraseRank(hw);
             entries.append({rank, hw.kind, hw.text.toLower(), h});

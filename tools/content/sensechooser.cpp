@@ -10,7 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kContainedPiece = 100;  // a whole meaning piece stands in the translation
 constexpr int kContainedPerChar = 10; // … more for a longer piece
 constexpr int kSharedChar = 10;       // one character of a piece stands in the translation
 constexpr int kMaxSharedChars = 3;
@@ -85,7 +84,7 @@ int ChineseEvidence(const QStringList& pieces, const QString& chinese) {
         if (core.isEmpty())
             continue;
         if (chinese.contains(core)) {
-            best = std::max(best, kContainedPiece + kContainedPerChar * int(core.size()));
+            best = std::max(best, kWholePieceEvidence + kContainedPerChar * int(core.size()));
             continue;
         }
         int shared = 0;

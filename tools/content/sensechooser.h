@@ -16,7 +16,8 @@ struct Headword;
 QString GuessFamily(const QList<SentenceToken>& tokens, int index, QChar formType);
 
 // How strongly a Chinese text suggests a sense: 0 for no sign, more for a longer contained piece
-// or more shared characters.
+// or more shared characters; at least kWholePieceEvidence when a whole piece stands in the text.
+inline constexpr int kWholePieceEvidence = 100;
 int ChineseEvidence(const QStringList& pieces, const QString& chinese);
 
 // The index of the chosen sense; `family` is a guessed family (may be empty).

@@ -16,13 +16,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kMaxWords = 5;
-constexpr int kShortWord = 5;             // up to this length one edit makes a look-alike, longer words two
-constexpr int kMinWords = 3;              // wrong choices kept at least, when the data allows
-constexpr int kRankWindow = 200;          // how far in frequency order the last resort looks
-constexpr int kSameMeaningEvidence = 100; // a whole piece of one meaning in the other
-constexpr int kHeadLetters = 2;           // look-alikes are sought among words sharing the first two letters
-constexpr int kTailLetters = 3;           // … or the last three (affect, effect)
-constexpr int kPhraseStride = 7919;       // a prime: spreads the fallback phrases over the list
+constexpr int kShortWord = 5;       // up to this length one edit makes a look-alike, longer words two
+constexpr int kMinWords = 3;        // wrong choices kept at least, when the data allows
+constexpr int kRankWindow = 200;    // how far in frequency order the last resort looks
+constexpr int kHeadLetters = 2;     // look-alikes are sought among words sharing the first two letters
+constexpr int kTailLetters = 3;     // … or the last three (affect, effect)
+constexpr int kPhraseStride = 7919; // a prime: spreads the fallback phrases over the list
 
 QString primaryFamily(const Headword& hw, int sense) {
     return WordClassFamily(hw.senses[sense].wordClass);
@@ -67,7 +66,7 @@ QString allMeanings(const Headword& hw) {
 // True when a whole meaning piece of `other` stands in `meaning`.
 bool sameMeaning(const Headword& other, const QString& meaning) {
     for (const Sense& s : other.senses) {
-        if (ChineseEvidence(s.pieces, meaning) >= kSameMeaningEvidence)
+        if (ChineseEvidence(s.pieces, meaning) >= kWholePieceEvidence)
             return true;
     }
     return false;
