@@ -26,7 +26,6 @@ constexpr int kScoreThreeWords = 10;
 constexpr int kScoreShape = 15;      // the headword stands where its word class would
 constexpr int kScoreCommonWord = 10; // per other word a learner knows
 constexpr int kClearEvidence = 20;   // a contained piece, or two shared characters
-constexpr int kScoreRareWord = 15;   // per other word that is rare
 constexpr double kCommonRank = 5000;
 constexpr double kRareRank = 20000;
 
@@ -197,7 +196,10 @@ int CollocationFinder::addCollocations(ContentModel& model, ExampleLinker& linke
         if (found.isEmpty())
             continue;
         const auto [chinese, general] = collocationChinese(entry);
-        if (chinese.isEmpty())
+        // A specialist term of more than two words ("intermediate thermal medium tank") or one
+        // explained rather than translated ("grand mufti 大穆夫提(从前在耶路撒冷…)") teaches nothing.
+        if (chinese.isEmpty() || (!general && words.size() > 2) ||
+            chinese.section(u'，', 0, 0).size() > kLongChinese)
             continue;
         for (auto it = found.constBegin(); it != found.constEnd(); ++it)
             candidates[it.key()].append({&entry, chinese, general, int(words.size()), it.value()});
@@ -228,7 +230,10 @@ int CollocationFinder::addCollocations(ContentModel& model, ExampleLinker& linke
             score += cand.wordCount == 2 ? kScoreTwoWords : cand.wordCount == 3 ? kScoreThreeWords : 0;
             if (!family.isEmpty() && WordClassFamily(hw.senses[sense].wordClass) == family)
                 score += kScoreShape;
-            // "alternative delegate" before "apostolic delegate": the other words should be known.
+            // "alternative delegate" before "apostolic delegate": the other words should be known,
+            // and a rare one ("malignant hyperthermia", "conical rotating screen") makes the
+            // collocation a specialist term that teaches nothing.
+            bool rareWord = false;
             for (int i = 0; i < words.size(); ++i) {
                 if (cand.tokens.contains(i) || IsFunctionWord(words[i].toLower()))
                     continue;
@@ -237,9 +242,10 @@ int CollocationFinder::addCollocations(ContentModel& model, ExampleLinker& linke
                 if (other && (other->exams != 0 || rank <= kCommonRank))
                     score += kScoreCommonWord;
                 else if (rank >= kRareRank)
-                    score -= kScoreRareWord;
+                    rareWord = true;
             }
-            bySense[sense].append({score, c});
+            if (!rareWord)
+                bySense[sense].append({score, c});
         }
         QList<int> senses = bySense.keys();
         std::sort(senses.begin(), senses.end());

@@ -129,6 +129,7 @@ ContentModel BuildContent(const ContentSources& sources, QTextStream& log) {
     model.standIns = nextId - model.firstStandInId;
     progress.step(u"collocations and stand-ins: %1"_s.arg(nextId - kFirstCollocationId));
 
+    DropUnwitnessedPieces(model);
     OrderItems(model);
     FillBooks(model);
     AddWordTables(model, dict, lemmas, ecdictDir);

@@ -3,9 +3,11 @@
 #include "collocationfinder.h"
 #include "examplelinker.h"
 #include "meaningparser.h"
+#include "sensechooser.h"
 #include "wordlists.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <QRegularExpression>
 
@@ -122,13 +124,60 @@ int MakeItemsAskable(ContentModel& model, ExampleLinker& linker, int nextId) {
     return nextId;
 }
 
+void DropUnwitnessedPieces(ContentModel& model) {
+    QHash<qint64, QList<int>> sentencesOf; // (headword, sense) → example sentences that use it
+    for (const Link& link : model.links) {
+        if (link.headword >= 0 && model.examples[link.example].kind == 1)
+            sentencesOf[(qint64(link.headword) << 8) | link.sense].append(link.example);
+    }
+    for (auto it = sentencesOf.constBegin(); it != sentencesOf.constEnd(); ++it) {
+        if (it.value().size() < kWitnessingSentences)
+            continue;
+        Sense& sense = model.headwords[int(it.key() >> 8)].senses[int(it.key() & 0xFF)];
+        if (sense.pieces.size() <= kKeptPieces)
+            continue;
+        QStringList kept;
+        for (int p = 0; p < sense.pieces.size(); ++p) {
+            const QString& piece = sense.pieces[p];
+            const bool shown = std::any_of(it.value().begin(), it.value().end(), [&](int example) {
+                return ChineseEvidence({piece}, model.examples[example].chinese) > 0;
+            });
+            if (p < kKeptPieces || shown)
+                kept.append(piece);
+        }
+        sense.pieces = kept;
+    }
+}
+
+void OrderSensesOfItem(Item& item, const std::function<int(int)>& sentenceUses,
+                       const std::function<int(int)>& anyUses) {
+    std::stable_sort(item.senses.begin(), item.senses.end(),
+                     [&](int a, int b) { return sentenceUses(a) > sentenceUses(b); });
+    if (item.senses.size() < 2 || sentenceUses(item.senses.first()) < kUsesToLeaveOthersOut)
+        return;
+    item.senses.erase(
+        std::remove_if(item.senses.begin() + 1, item.senses.end(), [&](int s) { return anyUses(s) == 0; }),
+        item.senses.end());
+}
+
 void OrderItems(ContentModel& model) {
-    QHash<qint64, int> uses; // (headword, sense) → links
-    for (const Link& link : model.links)
-        uses[(qint64(link.headword) << 8) | link.sense] += 1;
+    QHash<qint64, int> uses;         // (headword, sense) → links
+    QHash<qint64, int> sentenceUses; // (headword, sense) → links in example sentences
+    for (const Link& link : model.links) {
+        const qint64 key = (qint64(link.headword) << 8) | link.sense;
+        uses[key] += 1;
+        if (model.examples[link.example].kind == 1)
+            sentenceUses[key] += 1;
+    }
     for (int h = 0; h < model.headwords.size(); ++h) {
         Headword& hw = model.headwords[h];
-        if (hw.kind != 1 || hw.items.size() < 2)
+        if (hw.kind != 1)
+            continue;
+        for (Item& item : hw.items)
+            OrderSensesOfItem(
+                item, [&](int sense) { return sentenceUses.value((qint64(h) << 8) | sense); },
+                [&](int sense) { return uses.value((qint64(h) << 8) | sense); });
+        if (hw.items.size() < 2)
             continue;
         QHash<const Item*, std::pair<int, int>> weight; // (class share, sentence uses)
         for (const Item& item : hw.items) {

@@ -35,6 +35,13 @@ bool hasFamily(const Headword& hw, const QString& family) {
     return false;
 }
 
+// The word-class family the learner meets a word in first: that of its first item.
+QString mainFamily(const Headword& hw) {
+    if (hw.items.isEmpty() || hw.items.first().senses.isEmpty())
+        return hw.senses.isEmpty() ? QString() : WordClassFamily(hw.senses.first().wordClass);
+    return WordClassFamily(hw.senses[hw.items.first().senses.first()].wordClass);
+}
+
 bool isPlainLower(const QString& word) {
     for (QChar c : word) {
         if (c < u'a' || c > u'z')
@@ -228,8 +235,10 @@ QList<SimilarList> BuildSimilarLists(const ContentModel& model, const QList<QStr
                     for (int pos : {at - step, at + step}) {
                         if (pos < 0 || pos >= words.size() || chosen.size() >= kMinWords)
                             continue;
+                        // Unlike a look-alike, a word picked only for its frequency must be of the
+                        // sense's class first of all ("growl" is no wrong choice for a noun).
                         const Headword& o = model.headwords[words[pos]];
-                        if (hasFamily(o, family) && !isInflectionPair(hw.text, o.text))
+                        if (mainFamily(o) == family && !isInflectionPair(hw.text, o.text))
                             take(o.text);
                     }
                 }

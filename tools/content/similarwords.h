@@ -17,7 +17,8 @@ int EditDistance(const QString& a, const QString& b);
 
 // For every sense of a book headword that has an example: up to five words of the same word class
 // that look alike (adapt → adopt, adept; affect → effect), then members of its resemble group,
-// then words of the same class and similar frequency, so that a test always has two wrong choices.
+// then words of similar frequency whose first class is the sense's, so that a test always has two
+// wrong choices.
 // For a phrase: phrases sharing its first word (look after → look for, look into), then its last.
 // Never a spelling variant of the word or a word with the same meaning: those would fit the gap.
 QList<SimilarList> BuildSimilarLists(const ContentModel& model, const QList<QStringList>& resembleGroups,
