@@ -49,7 +49,7 @@ private:
 class FixtureContentTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        s_built = new BuiltContent({kFixture + u"/ecdict"_s, kFixture + u"/sentences.txt"_s});
+        s_built = new BuiltContent({kFixture + u"/ecdict"_s, kFixture + u"/sentences.txt"_s, {}});
     }
     static void TearDownTestSuite() {
         delete s_built;
@@ -273,7 +273,7 @@ TEST_F(FixtureContentTest, SentenceCreditsAreKept) {
 }
 
 TEST(ContentWithoutSentencesTest, CollocationsAloneMakeEveryItemAskable) {
-    const BuiltContent built({kFixture + u"/ecdict"_s, QString()});
+    const BuiltContent built({kFixture + u"/ecdict"_s, QString(), {}});
     EXPECT_TRUE(built.log.contains(u"No example sentences"_s)) << built.log.toStdString();
     const ContentFigures figures = ReadContentFigures(built.database(), built.path(u"figures.tsv"_s), {});
     for (const BookFigures& book : figures.books) {
@@ -308,7 +308,7 @@ TEST(ContentSourcesTest, AMissingOrDamagedSentenceFileStopsTheBuild) {
         }
         QString logText;
         QTextStream log(&logText);
-        EXPECT_THROW(BuildContent({kFixture + u"/ecdict"_s, file}, log), Failure);
+        EXPECT_THROW(BuildContent({kFixture + u"/ecdict"_s, file, {}}, log), Failure);
     }
 }
 
@@ -327,7 +327,7 @@ TEST(ContentCollocationTest, SpecialistAndExplainedCollocationsAreLeftOut) {
                   "abrupt change point,,,[机] 陡变点,,,,,0,0,,,\n"
                   "abrupt day,,,突然的一天(指在没有任何预兆的情况下发生变化的那一天),,,,,0,0,,,\n");
     }
-    const BuiltContent built({ecdict, QString()});
+    const BuiltContent built({ecdict, QString(), {}});
     const WordDbReader db(built.database());
     QStringList collocations;
     for (const QVariant& id : db.column(u"SELECT ID FROM Duanyu"_s)) {
@@ -403,7 +403,15 @@ TEST(RealSampleContentTest, ShapesOnRealData) {
         }
     }
 
-    const BuiltContent built({sample, sentences});
+    QString taggerError;
+    const PosTaggerSetup tagger = FetchTaggerCache(taggerError);
+    if (tagger.node.isEmpty()) {
+        if (!SkipsAllowed())
+            FAIL() << "the tagger could not be installed: " << taggerError.toStdString();
+        GTEST_SKIP() << "the tagger could not be installed: " << taggerError.toStdString();
+    }
+    const BuiltContent built({sample, sentences, tagger});
+    EXPECT_TRUE(built.log.contains(u"sentences tagged"_s)) << built.log.toStdString();
     const WordDbReader db(built.database());
     EXPECT_GE(
         db.value(u"SELECT COUNT(*) FROM Words WHERE IndexID = ?"_s, {db.indexId(u"spare"_s, 1)}).toInt(), 3);

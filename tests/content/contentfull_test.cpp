@@ -22,6 +22,13 @@ TEST(ContentFullTest, TheRealDatabaseMeetsTheQualityBars) {
             FAIL() << "ECDICT could not be fetched: " << error.toStdString();
         GTEST_SKIP() << "ECDICT could not be fetched: " << error.toStdString();
     }
+    QString taggerError;
+    const PosTaggerSetup tagger = FetchTaggerCache(taggerError);
+    if (tagger.node.isEmpty()) {
+        if (!SkipsAllowed())
+            FAIL() << "the tagger could not be installed: " << taggerError.toStdString();
+        GTEST_SKIP() << "the tagger could not be installed: " << taggerError.toStdString();
+    }
     const QString data = QStringLiteral(YH_CONTENT_DATA_DIR);
     for (const QString& input :
          {u"/sentences/cmn_simplified.txt"_s, u"/pinyin/hanzi_pinyin.tsv"_s, u"/pinyin/phrase_pinyin.txt"_s})
@@ -31,7 +38,7 @@ TEST(ContentFullTest, TheRealDatabaseMeetsTheQualityBars) {
     QString logText;
     QTextStream log(&logText);
     const ContentModel model =
-        BuildContent({cache + u"/package/assets"_s, data + u"/sentences/cmn_simplified.txt"_s}, log);
+        BuildContent({cache + u"/package/assets"_s, data + u"/sentences/cmn_simplified.txt"_s, tagger}, log);
     const QString source = dir.filePath(u"source"_s);
     WriteSourceFolder(model, source, QStringLiteral(YH_CONTENT_HINTS));
     WriteContentFigures(model, dir.filePath(u"figures.tsv"_s));

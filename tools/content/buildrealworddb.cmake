@@ -1,9 +1,15 @@
 # Builds the real word database from open data and prints its content report.
-#   cmake -DECDICT_CACHE= -DDATA= -DOUT= -DHINTS= -DCONVERT= -DBUILDER= -DREPORT= -P buildrealworddb.cmake
+#   cmake -DECDICT_CACHE= -DTAGGER_CACHE= -DTAGGER_SCRIPT= -DDATA= -DOUT= -DHINTS= -DCONVERT= -DBUILDER=
+#         -DREPORT= -P buildrealworddb.cmake
 # DATA is the repository's data folder: sentences/, pinyin/ and content-inputs.sha256, the SHA-256 of
 # every input read from there. A missing or changed input stops the build.
 string(TIMESTAMP started "%s")
 include(${CMAKE_CURRENT_LIST_DIR}/fetchecdict.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/fetchtagger.cmake)
+find_program(NODE node)
+if(NOT NODE)
+    message(FATAL_ERROR "node is needed to run the part-of-speech tagger (scripts/setup installs it)")
+endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/checkcontentinputs.cmake)
 
@@ -12,7 +18,8 @@ set(source ${OUT}/source)
 file(MAKE_DIRECTORY ${OUT})
 
 execute_process(
-    COMMAND ${CONVERT} --ecdict ${assets} --sentences ${DATA}/sentences/cmn_simplified.txt --hints ${HINTS}
+    COMMAND ${CONVERT} --ecdict ${assets} --sentences ${DATA}/sentences/cmn_simplified.txt
+        --tagger ${TAGGER_SCRIPT} --tagger-modules ${TAGGER_CACHE}/node_modules --node ${NODE} --hints ${HINTS}
         --out ${source} --credits ${OUT}/SentenceCredits.tsv --figures ${OUT}/figures.tsv
     RESULT_VARIABLE result)
 if(NOT result EQUAL 0)

@@ -86,6 +86,19 @@ ContentModel BuildContent(const ContentSources& sources, QTextStream& log) {
             model.examples.append(text);
         }
         resolver.learnNames(tokenLists);
+        if (!sources.tagger.node.isEmpty()) {
+            QList<QStringList> tokenTexts;
+            for (const QList<SentenceToken>& tokens : std::as_const(tokenLists)) {
+                QStringList texts;
+                for (const SentenceToken& token : tokens)
+                    texts.append(token.core.isEmpty() ? token.text : token.core);
+                tokenTexts.append(texts);
+            }
+            const QList<QStringList> tags = TagSentences(sources.tagger, tokenTexts);
+            for (qsizetype i = 0; i < tags.size(); ++i)
+                model.examples[i].tags = tags[i];
+            progress.step(u"sentences tagged"_s);
+        }
         for (const ExampleText& text : std::as_const(model.examples)) {
             QList<ResolvedToken> list;
             for (int t = 0; t < text.tokens.size(); ++t) {

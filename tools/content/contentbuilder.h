@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contentmodel.h"
+#include "postagger.h"
 
 #include <QString>
 #include <QTextStream>
@@ -9,6 +10,7 @@
 struct ContentSources {
     QString ecdictDir;     // the folder with ecdict.csv, lemma.en.txt, resemble.txt, wordroot.txt
     QString sentencesFile; // cmn_simplified.txt; empty: collocations only
+    PosTaggerSetup tagger; // empty node: the words' classes are guessed from their neighbours alone
 };
 
 // Assembles the whole word database from the open data: the examination words with their senses

@@ -45,6 +45,7 @@ struct ExampleText {
     QString chinese;
     QString credit;
     QList<SentenceToken> tokens;
+    QStringList tags;       // the tagger's part of speech of each token; empty when not tagged
     bool templated = false; // a stand-in collocation made from the headword alone
 };
 

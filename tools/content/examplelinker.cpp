@@ -1,6 +1,9 @@
 #include "examplelinker.h"
 
+#include "meaningparser.h"
+#include "postagger.h"
 #include "sensechooser.h"
+#include "wordlists.h"
 
 #include <algorithm>
 #include <QSet>
@@ -8,6 +11,11 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+bool hasFamily(const Headword& headword, const QString& family) {
+    return std::any_of(headword.senses.begin(), headword.senses.end(),
+                       [&](const Sense& sense) { return WordClassFamily(sense.wordClass) == family; });
+}
 
 constexpr int kLongText = 10;     // tokens; a longer example counts one grade harder
 constexpr int kVeryLongText = 16; // … and another above this
@@ -36,8 +44,19 @@ void ExampleLinker::linkWords(int example, const QList<ResolvedToken>& resolved)
         const int h = m_model.find(word);
         if (h < 0)
             continue;
-        const QString family = GuessFamily(text.tokens, t, resolved[t].formType);
-        const int sense = ChooseSense(m_model.headwords[h], text.chinese, family);
+        // The tagger's class when it gave one; a proper-noun tag only says the word is capitalised.
+        // After a form of be or a linking verb the tagger's lexicon often reads a predicative
+        // adjective as a noun or a verb ("you may be right", "I'm right"): the context decides.
+        const QString tag = t < text.tags.size() ? text.tags[t] : QString();
+        const bool doubtful =
+            (tag == u"NN"_s || tag == u"VB"_s) && IsLinkingVerb(PreviousWordKey(text.tokens, t));
+        const bool tagged = !tag.isEmpty() && !IsProperNounTag(tag) && !doubtful;
+        QString family = tagged ? FamilyOfTag(tag) : GuessFamily(text.tokens, t, resolved[t].formType);
+        // The tagger marks a subordinating conjunction ("while", "since") as a preposition.
+        if (tagged && family == u"prep."_s && !hasFamily(m_model.headwords[h], family))
+            family = u"conj."_s;
+        const int sense = ChooseSense(m_model.headwords[h], text.chinese, family,
+                                      tagged ? kTaggedFamilyWeight : kGuessedFamilyWeight);
         const QString& key = text.tokens[t].key;
         if (!byKey.contains(key))
             keyOrder.append(key);

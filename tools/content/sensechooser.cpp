@@ -13,8 +13,7 @@ namespace {
 constexpr int kContainedPerChar = 10; // … more for a longer piece
 constexpr int kSharedChar = 10;       // one character of a piece stands in the translation
 constexpr int kMaxSharedChars = 3;
-constexpr int kFamilyMatch = 30; // the context suggests the sense's word class
-constexpr int kLaterSense = 1;   // ECDICT lists common senses first
+constexpr int kLaterSense = 1; // ECDICT lists common senses first
 
 // Characters too common to tell senses apart.
 bool isCommonChar(QChar c) {
@@ -100,14 +99,14 @@ int ChineseEvidence(const QStringList& pieces, const QString& chinese) {
     return best;
 }
 
-int ChooseSense(const Headword& headword, const QString& chinese, const QString& family) {
+int ChooseSense(const Headword& headword, const QString& chinese, const QString& family, int familyWeight) {
     int bestSense = 0;
     int bestScore = -1000000;
     for (int i = 0; i < headword.senses.size(); ++i) {
         const Sense& sense = headword.senses[i];
         int score = ChineseEvidence(sense.pieces, chinese) - kLaterSense * i;
         if (!family.isEmpty() && WordClassFamily(sense.wordClass) == family)
-            score += kFamilyMatch;
+            score += familyWeight;
         if (score > bestScore) {
             bestScore = score;
             bestSense = i;

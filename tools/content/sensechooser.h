@@ -20,5 +20,12 @@ QString GuessFamily(const QList<SentenceToken>& tokens, int index, QChar formTyp
 inline constexpr int kWholePieceEvidence = 100;
 int ChineseEvidence(const QStringList& pieces, const QString& chinese);
 
-// The index of the chosen sense; `family` is a guessed family (may be empty).
-int ChooseSense(const Headword& headword, const QString& chinese, const QString& family);
+// The index of the chosen sense; `family` is the family the context suggests (may be empty), worth
+// `familyWeight` to the senses of that family. A guess from the neighbouring words counts less than
+// a meaning piece in the translation. The tagger's word class outweighs any translation: it picks
+// the senses of its class, and the translation, the second witness, picks among them (all senses
+// when the word has none of that class).
+inline constexpr int kGuessedFamilyWeight = 30;
+inline constexpr int kTaggedFamilyWeight = 1000;
+int ChooseSense(const Headword& headword, const QString& chinese, const QString& family,
+                int familyWeight = kGuessedFamilyWeight);
