@@ -133,6 +133,18 @@ TEST(HeadwordFactoryTest, NoMeaningNoHeadword) {
     are.word = u"are"_s;
     are.translation = u"be的现在时复数或第二人称单数"_s;
     EXPECT_FALSE(MakeWordHeadword(are));
+    // A name is no meaning: a word that is only a name has none, another keeps its real ones.
+    EcdictEntry cance;
+    cance.word = u"cance"_s;
+    cance.translation = u" [人名] 坎斯"_s;
+    EXPECT_FALSE(MakeWordHeadword(cance));
+    EcdictEntry jack;
+    jack.word = u"jack"_s;
+    jack.translation = u"n. 千斤顶, 插座\\n[人名] 杰克"_s;
+    const std::optional<Headword> withName = MakeWordHeadword(jack);
+    ASSERT_TRUE(withName);
+    ASSERT_EQ(withName->senses.size(), 1);
+    EXPECT_EQ(withName->senses[0].pieces, (QStringList{u"千斤顶"_s, u"插座"_s}));
 }
 
 TEST(HeadwordFactoryTest, PhraseKeepsPlaceholdersAsTheProgramExpandsThem) {

@@ -50,7 +50,11 @@ QList<MeaningLine> usableLines(const QList<MeaningLine>& lines) {
     QList<MeaningLine> general;
     QList<MeaningLine> specialist;
     QList<MeaningLine> web;
+    // A name ("[人名] 坎斯") is a transliteration, no meaning to learn.
+    static const QStringList nameFields = {u"人名"_s, u"地名"_s, u"姓氏"_s};
     for (const MeaningLine& line : lines) {
+        if (nameFields.contains(line.domain))
+            continue;
         if (line.network)
             web.append(line);
         else if (!line.domain.isEmpty())
