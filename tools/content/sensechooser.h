@@ -22,10 +22,11 @@ int ChineseEvidence(const QStringList& pieces, const QString& chinese);
 
 // The index of the chosen sense; `family` is the family the context suggests (may be empty), worth
 // `familyWeight` to the senses of that family. A guess from the neighbouring words counts less than
-// a meaning piece in the translation. The tagger's word class outweighs any translation: it picks
-// the senses of its class, and the translation, the second witness, picks among them (all senses
-// when the word has none of that class).
+// a meaning piece in the translation. The tagger's word class counts more than characters the
+// translation shares with another class's meaning, and more than a one-character piece of it (盖),
+// but less than a longer piece of it (构造 for the noun "structure" the tagger took for a verb):
+// the translation is the second witness, and it overrules the tagger only when it is clear.
 inline constexpr int kGuessedFamilyWeight = 30;
-inline constexpr int kTaggedFamilyWeight = 1000;
+inline constexpr int kTaggedFamilyWeight = kWholePieceEvidence + 5;
 int ChooseSense(const Headword& headword, const QString& chinese, const QString& family,
                 int familyWeight = kGuessedFamilyWeight);
