@@ -1,5 +1,6 @@
 #include "contentreport.h"
 
+#include "bookorder.h"
 #include "failure.h"
 #include "jiaomi.h"
 #include "meaningparser.h"
@@ -136,9 +137,12 @@ ContentFigures ReadContentFigures(const QString& dbPath, const QString& figuresP
     QList<QString> bookNames;
     for (QSqlQuery q = db.run(u"SELECT BookName FROM Books ORDER BY OrderID"_s); q.next();)
         bookNames.append(q.value(0).toString());
+    std::array<QList<BookOrderRow>, kExamCount> orders; // each book's headwords in learning order
     for (Exam exam : kAllExams) {
         BookFigures& b = f.books[int(exam)];
         b.name = ExamBookName(exam);
+        if (const std::optional<Exam> below = BookBelow(exam))
+            b.below = ExamBookName(*below);
         b.tagCount = extra.value(u"tag_"_s + ExamTag(exam), 0);
         if (!bookNames.contains(b.name))
             continue;
@@ -177,6 +181,12 @@ ContentFigures ReadContentFigures(const QString& dbPath, const QString& figuresP
             else if (k & 4)
                 ++b.withStandIn;
         }
+        for (QSqlQuery q =
+                 db.run(u"SELECT ZL, IndexID FROM "_s + QuoteIdentifier(b.name) + u" ORDER BY TitleID"_s);
+             q.next();) {
+            const qint64 key = (qint64(q.value(1).toInt()) << 2) | q.value(0).toInt();
+            orders[int(exam)].append({headword.value(key), q.value(0).toInt() == 2});
+        }
         b.headwords = int(words.size());
         b.phrases = int(phrases.size());
         for (qint32 index : words)
@@ -189,6 +199,19 @@ ContentFigures ReadContentFigures(const QString& dbPath, const QString& figuresP
                 b.entriesWithVoice +=
                     FindVoiceFile(programDir, headword.value((qint64(index) << 2) | 2)).isEmpty() ? 0 : 1;
         }
+    }
+
+    for (Exam exam : kAllExams) {
+        BookFigures& b = f.books[int(exam)];
+        QSet<QString> below;
+        if (const std::optional<Exam> lower = BookBelow(exam)) {
+            for (const BookOrderRow& row : orders[int(*lower)])
+                below.insert(row.headword);
+        }
+        const BookOrderFigures order = MeasureBookOrder(orders[int(exam)], below);
+        b.orderHead = order.head;
+        b.orderHeadNew = order.headNew;
+        b.longestPhraseRun = order.longestPhraseRun;
     }
 
     f.sentences = int(sentences.size());
@@ -232,6 +255,11 @@ void PrintContentReport(const ContentFigures& f, QTextStream& out) {
         else
             out << u", voice files not checked (no Voices folder)"_s;
         out << Qt::endl;
+        out << u"    order: "_s;
+        if (!b.below.isEmpty())
+            out << u"new against the book below "_s << percent(b.orderHeadNew, b.orderHead)
+                << u" of the first "_s << b.orderHead << u" headwords, "_s;
+        out << u"longest run of phrases "_s << b.longestPhraseRun << Qt::endl;
     }
     out << u"  totals: headwords "_s << f.headwords << u", senses "_s << f.senses << u", example sentences "_s
         << f.sentences << u", collocations "_s << f.collocations << u" (stand-ins "_s << f.standIns << u")"_s
@@ -268,6 +296,12 @@ QStringList FailedQualityBars(const ContentFigures& f) {
         if (b.wordsWithPhonetic < kMinPhoneticShare * b.headwords)
             failed.append(b.name + u": only "_s + percent(b.wordsWithPhonetic, b.headwords) +
                           u" of the single words have a phonetic"_s);
+        if (!b.below.isEmpty() && b.orderHeadNew < kMinNewAtHeadShare * b.orderHead)
+            failed.append(b.name + u": only "_s + percent(b.orderHeadNew, b.orderHead) + u" of the first "_s +
+                          QString::number(b.orderHead) + u" headwords are new against "_s + b.below);
+        if (b.longestPhraseRun > kMaxPhraseRun)
+            failed.append(b.name + u": "_s + QString::number(b.longestPhraseRun) +
+                          u" phrases stand one after another"_s);
     }
     if (f.phoneticsWithAsciiMarks > 0 || f.phoneticsWithLongShortO > 0)
         failed.append(

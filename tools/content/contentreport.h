@@ -21,6 +21,10 @@ struct BookFigures {
     int wordsWithPhonetic = 0;
     int entriesWithVoice = 0; // words and phrases with a voice file (when a voice folder was given)
     int tagCount = 0;         // ECDICT's count of the examination's tag (0 when unknown)
+    QString below;            // the name of the book below (see BookBelow); empty for the first
+    int orderHead = 0;        // distinct headwords at the start of the book (at most kOrderHead)
+    int orderHeadNew = 0;     // of them, headwords the book below does not hold
+    int longestPhraseRun = 0; // the most distinct phrases standing one after another
 };
 
 struct ContentFigures {
@@ -66,7 +70,9 @@ void PrintContentReport(const ContentFigures& figures, QTextStream& out);
 // headwords within 20 % of the ECDICT tag count, at least 95 % of the items askable as a meaning
 // question, at least 98 % of the single words with a phonetic; no phonetic with ASCII marks or "ɒː";
 // at least 70 % of the example sentences witnessed by their translation; no grammar word asked as a
-// meaning item; at most 2 % of the similar-word choices sharing a whole meaning with the sense.
+// meaning item; at most 2 % of the similar-word choices sharing a whole meaning with the sense; at
+// least 80 % of the first headwords of a book absent from the book below; at most
+// kMaxPhraseRun phrases one after another.
 QStringList FailedQualityBars(const ContentFigures& figures);
 
 inline constexpr double kHeadwordTolerance = 0.20;
@@ -74,3 +80,5 @@ inline constexpr double kMinAskableShare = 0.95;
 inline constexpr double kMinPhoneticShare = 0.98;
 inline constexpr double kMinWitnessedShare = 0.70;
 inline constexpr double kMaxSynonymChoiceShare = 0.02;
+inline constexpr double kMinNewAtHeadShare = 0.80;
+inline constexpr int kMaxPhraseRun = 2;

@@ -15,7 +15,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double kPhraseAfterWord = 0.5; // a phrase follows the word that sets its rank
 constexpr double kPhraseDefaultRank = 5000;
 
 // The share of a word-class family in ECDICT's "n:46/v:54" field; -1 when not given.
@@ -206,7 +205,7 @@ void OrderItems(ContentModel& model) {
 }
 
 void FillBooks(ContentModel& model) {
-    // The rank that places a phrase: that of its rarest content word.
+    // The rank of a phrase among phrases of one head word: that of its rarest content word.
     auto phraseRank = [&](const Headword& phrase) {
         double rank = 0;
         for (const QString& word : phrase.text.split(u' ', Qt::SkipEmptyParts)) {
@@ -217,38 +216,85 @@ void FillBooks(ContentModel& model) {
             if (h >= 0 && model.headwords[h].kind == 1)
                 rank = std::max(rank, model.headwords[h].rank);
         }
-        return (rank > 0 ? rank : kPhraseDefaultRank) + kPhraseAfterWord;
+        return rank > 0 ? rank : kPhraseDefaultRank;
     };
     for (Exam exam : kAllExams) {
+        const std::optional<Exam> below = BookBelow(exam);
+        auto isNew = [&](const Headword& hw) { return !below || !HasExam(hw.exams, *below); };
         struct Entry {
+            bool fresh; // not in the book below
             double rank;
-            int kind;
             QString sortText;
             int headword;
+            int head = -1; // phrases: position of the head word in the word order
         };
-        QList<Entry> entries;
+        QList<Entry> words;
+        QList<Entry> phrases;
         for (int h = 0; h < model.headwords.size(); ++h) {
             const Headword& hw = model.headwords[h];
             // Grammar words are met in every sentence but never asked as meanings.
             if (!HasExam(hw.exams, exam) || (hw.kind == 1 && IsGrammarWord(hw.text.toLower())))
                 continue;
-            const double rank = hw.kind == 1 ? hw.rank : phraseRank(hw);
-            entries.append({rank, hw.kind, hw.text.toLower(), h});
+            if (hw.kind == 1)
+                words.append({isNew(hw), hw.rank, hw.text.toLower(), h});
+            else
+                phrases.append({isNew(hw), phraseRank(hw), hw.text.toLower(), h});
         }
-        std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        // The words new at this level first, then those the book below taught; commonest first.
+        std::sort(words.begin(), words.end(), [](const Entry& a, const Entry& b) {
+            if (a.fresh != b.fresh)
+                return a.fresh;
             if (a.rank != b.rank)
                 return a.rank < b.rank;
-            if (a.kind != b.kind)
-                return a.kind < b.kind;
             return a.sortText < b.sortText;
         });
+        QHash<QString, int> position;
+        for (int i = 0; i < words.size(); ++i)
+            position.insert(words[i].sortText, i);
+        // A phrase follows the last of its words that the book teaches, so that its words are known.
+        for (Entry& phrase : phrases) {
+            for (const QString& word : phrase.sortText.split(u' ', Qt::SkipEmptyParts))
+                phrase.head = std::max(phrase.head, position.value(word, -1));
+            // None of its words in the book ("be interested in" with "interest"): the phrase
+            // goes where its rank puts it among the words as new or as old as itself.
+            for (int i = 0; phrase.head < 0 && i < words.size(); ++i) {
+                const bool lastOfPart = i + 1 == words.size() || words[i + 1].fresh != phrase.fresh;
+                if (words[i].fresh == phrase.fresh && (words[i].rank >= phrase.rank || lastOfPart))
+                    phrase.head = i;
+            }
+            if (phrase.head < 0)
+                phrase.head = int(words.size()) - 1;
+        }
+        std::sort(phrases.begin(), phrases.end(), [](const Entry& a, const Entry& b) {
+            if (a.head != b.head)
+                return a.head < b.head;
+            if (a.rank != b.rank)
+                return a.rank < b.rank;
+            return a.sortText < b.sortText;
+        });
+
         QList<BookRow>& rows = model.books[int(exam)];
         rows.clear();
-        for (const Entry& e : entries) {
-            for (int i = 0; i < model.headwords[e.headword].items.size(); ++i) {
+        auto place = [&](int headword) {
+            for (int i = 0; i < model.headwords[headword].items.size(); ++i) {
                 const int unit = int(rows.size()) / kUnitSize + 1;
-                rows.append({e.headword, i, QString::number(unit)});
+                rows.append({headword, i, QString::number(unit)});
             }
+        };
+        // At most one phrase after each word: the phrases of a word with many wait for the next
+        // words rather than stand in a block after it.
+        QList<int> waiting;
+        qsizetype nextPhrase = 0;
+        for (int i = 0; i < words.size(); ++i) {
+            place(words[i].headword);
+            for (; nextPhrase < phrases.size() && phrases[nextPhrase].head <= i; ++nextPhrase)
+                waiting.append(phrases[nextPhrase].headword);
+            if (!waiting.isEmpty())
+                place(waiting.takeFirst());
         }
+        for (; nextPhrase < phrases.size(); ++nextPhrase)
+            waiting.append(phrases[nextPhrase].headword);
+        for (int h : std::as_const(waiting))
+            place(h);
     }
 }

@@ -38,8 +38,10 @@ inline constexpr int kUsesToLeaveOthersOut = 3;
 void OrderSensesOfItem(Item& item, const std::function<int(int)>& sentenceUses,
                        const std::function<int(int)>& anyUses);
 
-// Fills the five books: each examination's words and phrases, commonest first (a phrase right after
-// the rarest of its words), then alphabetically, in units of kUnitSize items.
+// Fills the five books in learning order: first the words new at the book's level (absent from the
+// book below, see BookBelow), then those the book below taught, each part commonest first. A phrase
+// comes after the last of its words in that order, at most one phrase after each word, so that the
+// phrases of a word with many are spread over the words that follow it. Units of kUnitSize items.
 inline constexpr int kUnitSize = 50;
 void FillBooks(ContentModel& model);
 
