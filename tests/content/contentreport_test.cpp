@@ -17,7 +17,12 @@ ContentFigures passingFigures() {
         b.askable = 100;
         b.wordsWithPhonetic = 100;
         b.tagCount = 100;
+        b.below = u"book below"_s;
+        b.orderHead = 200;
+        b.orderHeadNew = 200;
+        b.longestPhraseRun = 1;
     }
+    f.books[0].below.clear(); // the first book has none below it, and no bar on what is new
     f.phonetics = 500;
     f.sentenceExamples = 1000;
     f.witnessedExamples = 800;
@@ -48,6 +53,10 @@ TEST(QualityBarsTest, EachBarFailsAloneWithItsOwnLine) {
         {"synonyms among the wrong choices", [](ContentFigures& f) { f.similarSynonyms = 21; },
          u"share a meaning"_s},
         {"an empty book", [](ContentFigures& f) { f.books[4].items = 0; }, u"the book is empty"_s},
+        {"a book starting with what the book below taught",
+         [](ContentFigures& f) { f.books[2].orderHeadNew = 159; }, u"headwords are new against"_s},
+        {"phrases bunched", [](ContentFigures& f) { f.books[1].longestPhraseRun = 3; },
+         u"phrases stand one after another"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -66,6 +75,9 @@ TEST(QualityBarsTest, BarsHoldExactlyAtTheirLimits) {
     f.books[0].headwords = 80; // 20 % below the tag count
     f.books[0].askable = 95;
     f.books[0].wordsWithPhonetic = 79; // 98 % of 80 is 78.4
+    f.books[0].orderHeadNew = 0;       // no book below
+    f.books[1].orderHeadNew = 160;     // 80 % of 200
+    f.books[1].longestPhraseRun = 2;
     EXPECT_TRUE(FailedQualityBars(f).isEmpty()) << FailedQualityBars(f).join(u'\n').toStdString();
 }
 

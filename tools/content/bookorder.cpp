@@ -2,8 +2,14 @@
 
 #include <algorithm>
 
-BookOrderFigures MeasureBookOrder(const QList<BookOrderRow>& rows, const QSet<QString>& below) {
+BookOrderFigures MeasureBookOrder(const QList<BookOrderRow>& rows, const QSet<QString>& below, int headSize) {
     BookOrderFigures f;
+    QSet<QString> fresh;
+    for (const BookOrderRow& row : rows) {
+        if (!below.contains(row.headword))
+            fresh.insert(row.headword);
+    }
+    const int looked = std::min(headSize, int(fresh.size()));
     QSet<QString> counted;
     int run = 0;
     const BookOrderRow* previous = nullptr;
@@ -14,7 +20,7 @@ BookOrderFigures MeasureBookOrder(const QList<BookOrderRow>& rows, const QSet<QS
         previous = &row;
         run = row.phrase ? run + 1 : 0;
         f.longestPhraseRun = std::max(f.longestPhraseRun, run);
-        if (f.head < kOrderHead && !counted.contains(row.headword)) {
+        if (f.head < looked && !counted.contains(row.headword)) {
             counted.insert(row.headword);
             ++f.head;
             f.headNew += below.contains(row.headword) ? 0 : 1;

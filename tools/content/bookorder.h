@@ -18,11 +18,14 @@ struct BookOrderRow {
 inline constexpr int kOrderHead = 200;
 
 struct BookOrderFigures {
-    int head = 0;             // distinct headwords at the start of the book, at most kOrderHead
+    int head = 0;             // headwords looked at: the head size, or fewer when the book has fewer new ones
     int headNew = 0;          // of them, headwords the book below does not hold
     int longestPhraseRun = 0; // the most distinct phrases standing one after another
 };
 
 // The figures of `rows`, in learning order, against the headwords of the book below (`below`;
-// empty for the first book, which makes every headword new).
-BookOrderFigures MeasureBookOrder(const QList<BookOrderRow>& rows, const QSet<QString>& below);
+// empty for the first book, which makes every headword new), looking at the first `headSize`
+// headwords, or at as many as the book has new ones when that is fewer (a book that adds only 50
+// words to the one below should start with those 50).
+BookOrderFigures MeasureBookOrder(const QList<BookOrderRow>& rows, const QSet<QString>& below,
+                                  int headSize = kOrderHead);
