@@ -28,6 +28,8 @@ ContentFigures passingFigures() {
     f.witnessedExamples = 800;
     f.similarChoices = 1000;
     f.similarSynonyms = 10;
+    f.similarWordLists = 1000;
+    f.paddedSimilarLists = 5;
     return f;
 }
 
@@ -55,6 +57,8 @@ TEST(QualityBarsTest, EachBarFailsAloneWithItsOwnLine) {
         {"an empty book", [](ContentFigures& f) { f.books[4].items = 0; }, u"the book is empty"_s},
         {"a book starting with what the book below taught",
          [](ContentFigures& f) { f.books[2].orderHeadNew = 159; }, u"headwords are new against"_s},
+        {"padded similar-word lists", [](ContentFigures& f) { f.paddedSimilarLists = 11; },
+         u"padded with words that do not look alike"_s},
         {"phrases bunched", [](ContentFigures& f) { f.books[1].longestPhraseRun = 3; },
          u"phrases stand one after another"_s},
     };
@@ -72,6 +76,7 @@ TEST(QualityBarsTest, BarsHoldExactlyAtTheirLimits) {
     ContentFigures f = passingFigures();
     f.witnessedExamples = 700; // 70 %
     f.similarSynonyms = 20;    // 2 %
+    f.paddedSimilarLists = 10; // 1 %
     f.books[0].headwords = 80; // 20 % below the tag count
     f.books[0].askable = 95;
     f.books[0].wordsWithPhonetic = 79; // 98 % of 80 is 78.4

@@ -6,6 +6,7 @@
 #include "meaningparser.h"
 #include "readonlyworddb.h"
 #include "sensechooser.h"
+#include "similarwords.h"
 #include "sql.h"
 #include "voicefile.h"
 #include "wordlists.h"
@@ -51,11 +52,13 @@ void readTeacherChecks(const ReadOnlyWordDb& db, ContentFigures& f) {
 
     QHash<qint32, QStringList> senseMeaning;  // sense ID → pieces
     QHash<QString, QStringList> wordMeanings; // headword → pieces of all its senses
+    QHash<qint32, QString> senseWord;         // sense ID → headword
     for (QSqlQuery q =
              db.run(u"SELECT w.ID, w.CnMean, p.Word FROM Words w JOIN WordPhone p ON p.ID = w.IndexID"_s);
          q.next();) {
         const QStringList pieces = meaningPieces(DecodeMeaning(q.value(0).toInt(), q.value(1).toString()));
         senseMeaning.insert(q.value(0).toInt(), pieces);
+        senseWord.insert(q.value(0).toInt(), q.value(2).toString());
         wordMeanings[q.value(2).toString()] += pieces;
     }
     QHash<qint32, QString> chinese;
@@ -67,15 +70,29 @@ void readTeacherChecks(const ReadOnlyWordDb& db, ContentFigures& f) {
             ++f.witnessedExamples;
     }
 
+    QHash<QString, QSet<QString>> groupMates; // word → the other members of its similar-word groups
+    for (QSqlQuery q = db.run(u"SELECT Word FROM LeisiWord1"_s); q.next();) {
+        const QStringList members = q.value(0).toString().split(u',', Qt::SkipEmptyParts);
+        for (const QString& member : members) {
+            for (const QString& mate : members)
+                groupMates[member.trimmed()].insert(mate.trimmed());
+        }
+    }
     for (QSqlQuery q = db.run(u"SELECT WordID, LeisiWords FROM LeisiWord"_s); q.next();) {
         const qint32 sense = q.value(0).toInt();
         const QString meaning = senseMeaning.value(sense).join(u"；"_s);
-        for (const QString& word :
+        const QString headword = senseWord.value(sense);
+        bool padded = false;
+        for (const QString& listed :
              DecodeSimilarWords(sense, q.value(1).toString()).split(u',', Qt::SkipEmptyParts)) {
+            const QString word = listed.trimmed();
             ++f.similarChoices;
-            if (ChineseEvidence(wordMeanings.value(word.trimmed()), meaning) >= kWholePieceEvidence)
+            if (ChineseEvidence(wordMeanings.value(word), meaning) >= kWholePieceEvidence)
                 ++f.similarSynonyms;
+            padded = padded || !(LooksAlike(headword, word) || groupMates.value(headword).contains(word));
         }
+        ++f.similarWordLists;
+        f.paddedSimilarLists += padded ? 1 : 0;
     }
 }
 
@@ -278,6 +295,8 @@ void PrintContentReport(const ContentFigures& f, QTextStream& out) {
     out << u"          grammar-word items in the books "_s << f.grammarWordItems
         << u", similar-word choices sharing a meaning with the sense "_s
         << percent(f.similarSynonyms, f.similarChoices) << u" of "_s << f.similarChoices << Qt::endl;
+    out << u"          similar-word lists padded with a word neither alike nor of the group "_s
+        << percent(f.paddedSimilarLists, f.similarWordLists) << u" of "_s << f.similarWordLists << Qt::endl;
 }
 
 QStringList FailedQualityBars(const ContentFigures& f) {
@@ -315,5 +334,8 @@ QStringList FailedQualityBars(const ContentFigures& f) {
     if (f.similarSynonyms > kMaxSynonymChoiceShare * f.similarChoices)
         failed.append(percent(f.similarSynonyms, f.similarChoices) +
                       u" of the similar-word choices share a meaning with the sense"_s);
+    if (f.paddedSimilarLists > kMaxPaddedListShare * f.similarWordLists)
+        failed.append(percent(f.paddedSimilarLists, f.similarWordLists) +
+                      u" of the similar-word lists are padded with words that do not look alike"_s);
     return failed;
 }

@@ -55,6 +55,8 @@ struct ContentFigures {
     int grammarWordItems = 0;        // book items of grammar words (articles, pronouns, be, …)
     int similarChoices = 0;          // similar words offered as wrong choices (LeisiWord, all lists)
     int similarSynonyms = 0;         // of them, words that share a whole meaning with the sense
+    int similarWordLists = 0;        // similar-word lists of word senses (LeisiWord)
+    int paddedSimilarLists = 0;      // of them, lists with a word neither alike nor of the word's group
 };
 
 // Reads the figures of the database `dbPath`. `figuresPath` (may be empty) is the converter's
@@ -72,7 +74,8 @@ void PrintContentReport(const ContentFigures& figures, QTextStream& out);
 // at least 70 % of the example sentences witnessed by their translation; no grammar word asked as a
 // meaning item; at most 2 % of the similar-word choices sharing a whole meaning with the sense; at
 // least 80 % of the first headwords of a book absent from the book below; at most
-// kMaxPhraseRun phrases one after another.
+// kMaxPhraseRun phrases one after another; at most 1 % of the similar-word lists padded with a word
+// that neither looks alike nor belongs to the word's group.
 QStringList FailedQualityBars(const ContentFigures& figures);
 
 inline constexpr double kHeadwordTolerance = 0.20;
@@ -81,4 +84,5 @@ inline constexpr double kMinPhoneticShare = 0.98;
 inline constexpr double kMinWitnessedShare = 0.70;
 inline constexpr double kMaxSynonymChoiceShare = 0.02;
 inline constexpr double kMinNewAtHeadShare = 0.80;
+inline constexpr double kMaxPaddedListShare = 0.01;
 inline constexpr int kMaxPhraseRun = 2;
