@@ -7,11 +7,13 @@
 #include "contenttestsupport.h"
 #include "failure.h"
 #include "jiaomi.h"
+#include "meaningparser.h"
 #include "sourcewriter.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -353,13 +355,15 @@ TEST(RealSampleContentTest, ShapesOnRealData) {
     ASSERT_TRUE(QFile::exists(sentencesFile)) << sentencesFile.toStdString();
 
     const QStringList words = {
-        u"go"_s,      u"take"_s,  u"care"_s,  u"look"_s,    u"after"_s,   u"spare"_s, u"time"_s,
-        u"colour"_s,  u"color"_s, u"happy"_s, u"unhappy"_s, u"careful"_s, u"thank"_s, u"for"_s,
-        u"you"_s,     u"I"_s,     u"the"_s,   u"a"_s,       u"child"_s,   u"book"_s,  u"teach"_s,
-        u"teacher"_s, u"leave"_s, u"left"_s,  u"your"_s,    u"help"_s,    u"him"_s,   u"me"_s,
-        u"my"_s,      u"it"_s,    u"to"_s,    u"in"_s,      u"on"_s,      u"do"_s,    u"make"_s,
-        u"get"_s,     u"give"_s,  u"put"_s,   u"up"_s,      u"off"_s,     u"out"_s,   u"good"_s,
-        u"day"_s,     u"every"_s, u"very"_s,  u"much"_s,    u"all"_s,     u"this"_s,  u"pick"_s};
+        u"go"_s, u"take"_s, u"care"_s, u"look"_s, u"after"_s, u"spare"_s, u"time"_s, u"colour"_s, u"color"_s,
+        u"happy"_s, u"unhappy"_s, u"careful"_s, u"thank"_s, u"for"_s, u"you"_s, u"I"_s, u"the"_s, u"a"_s,
+        u"child"_s, u"book"_s, u"teach"_s, u"teacher"_s, u"leave"_s, u"left"_s, u"your"_s, u"help"_s,
+        u"him"_s, u"me"_s, u"my"_s, u"it"_s, u"to"_s, u"in"_s, u"on"_s, u"do"_s, u"make"_s, u"get"_s,
+        u"give"_s, u"put"_s, u"up"_s, u"off"_s, u"out"_s, u"good"_s, u"day"_s, u"every"_s, u"very"_s,
+        u"much"_s, u"all"_s, u"this"_s, u"pick"_s,
+        // The words of the teacher's complaints, and words they are shown with.
+        u"run"_s, u"house"_s, u"dust"_s, u"accustomed"_s, u"accustom"_s, u"climate"_s, u"safety"_s, u"safe"_s,
+        u"water"_s, u"fast"_s, u"allergic"_s, u"home"_s, u"horse"_s, u"rain"_s};
     QTemporaryDir dir;
     const QString sample = dir.filePath(u"ecdict"_s);
     QDir().mkpath(sample);
@@ -390,15 +394,20 @@ TEST(RealSampleContentTest, ShapesOnRealData) {
         QFile in(sentencesFile);
         QFile out(sentences);
         ASSERT_TRUE(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
+        // Every sentence of the complaints' words, a few hundred of the others.
+        static const QRegularExpression complained(
+            u"\\b(run|runs|running|ran|house|houses|housed|accustomed|safety|water)\\b"_s);
         int kept = 0;
-        while (!in.atEnd() && kept < 600) {
+        while (!in.atEnd()) {
             const QByteArray line = in.readLine();
             const QString english = QString::fromUtf8(line.left(line.indexOf('\t'))).toLower();
-            if (english.contains(u"care"_s) || english.contains(u"colour"_s) ||
-                english.contains(u"spare"_s) || english.contains(u"thank"_s) || english.contains(u"left"_s) ||
-                english.contains(u"put "_s) || english.contains(u"pick"_s)) {
+            const bool other = english.contains(u"care"_s) || english.contains(u"colour"_s) ||
+                               english.contains(u"spare"_s) || english.contains(u"thank"_s) ||
+                               english.contains(u"left"_s) || english.contains(u"put "_s) ||
+                               english.contains(u"pick"_s);
+            if (english.contains(complained) || (other && kept < 600)) {
                 out.write(line);
-                ++kept;
+                kept += other ? 1 : 0;
             }
         }
     }
@@ -431,6 +440,69 @@ TEST(RealSampleContentTest, ShapesOnRealData) {
     const ContentFigures figures = ReadContentFigures(built.database(), built.path(u"figures.tsv"_s), {});
     for (const BookFigures& book : figures.books)
         EXPECT_EQ(book.askable, book.items) << book.name.toStdString();
+    EXPECT_EQ(figures.paddedSimilarLists, 0);
+    EXPECT_TRUE(FailedQualityBars(figures).filter(u"padded"_s).isEmpty());
+
+    const ContentModel& model = built.model;
+    auto headword = [&](const QString& text) -> const Headword& {
+        const int h = model.find(text);
+        EXPECT_GE(h, 0) << text.toStdString();
+        return model.headwords[std::max(h, 0)];
+    };
+    // The example texts of a headword's senses of one word-class family.
+    auto examplesOf = [&](const QString& text, const QString& family) {
+        QStringList english;
+        const int h = model.find(text);
+        for (const Link& link : model.links) {
+            if (link.headword == h && link.isExample &&
+                WordClassFamily(model.headwords[h].senses[link.sense].wordClass) == family)
+                english.append(model.examples[link.example].english);
+        }
+        return english;
+    };
+
+    // The verb sentences of "run" are no examples of its noun senses.
+    const QStringList runNoun = examplesOf(u"run"_s, u"n"_s);
+    for (const QString& verbSentence : {u"Run."_s, u"Tom runs very fast."_s, u"He runs."_s})
+        EXPECT_FALSE(runNoun.contains(verbSentence)) << runNoun.join(u" | "_s).toStdString();
+    // The word classes "run" is linked with in a sentence.
+    auto linkedFamilies = [&](const QString& text, const QString& english) {
+        QStringList families;
+        const int h = model.find(text);
+        for (const Link& link : model.links) {
+            if (link.headword == h && model.examples[link.example].english == english)
+                families.append(WordClassFamily(model.headwords[h].senses[link.sense].wordClass));
+        }
+        return families;
+    };
+    for (const QString& verbSentence : {u"Run."_s, u"Tom runs very fast."_s, u"He runs."_s})
+        EXPECT_EQ(linkedFamilies(u"run"_s, verbSentence), QStringList{u"v"_s}) << verbSentence.toStdString();
+    EXPECT_EQ(linkedFamilies(u"house"_s, u"He is allergic to house dust."_s), QStringList{u"n"_s});
+
+    // "house dust" is a noun; the verb 给…房子住 does not get it.
+    const QStringList houseVerb = examplesOf(u"house"_s, u"v"_s);
+    EXPECT_TRUE(houseVerb.filter(u"house dust"_s).isEmpty()) << houseVerb.join(u" | "_s).toStdString();
+
+    // "accustomed" gets sentences, not a stand-in such as "be accustomed".
+    QStringList accustomed;
+    for (const Link& link : model.links) {
+        if (link.headword == model.find(u"accustomed"_s) && link.isExample &&
+            model.examples[link.example].kind == 1)
+            accustomed.append(model.examples[link.example].english);
+    }
+    EXPECT_FALSE(accustomed.isEmpty());
+
+    // "safety" is a noun: ECDICT's verb 保护 is not asked.
+    const Headword& safety = headword(u"safety"_s);
+    ASSERT_FALSE(safety.items.isEmpty());
+    for (const Item& item : safety.items) {
+        for (int s : item.senses)
+            EXPECT_EQ(WordClassFamily(safety.senses[s].wordClass), u"n"_s)
+                << safety.senses[s].pieces.join(u',').toStdString();
+    }
+
+    // ECDICT's 'wɒ:tә is written as IPA.
+    EXPECT_EQ(headword(u"water"_s).phonetic, u"ˈwɔːtə"_s);
 }
 
 } // namespace

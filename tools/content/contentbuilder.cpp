@@ -122,6 +122,8 @@ ContentModel BuildContent(const ContentSources& sources, QTextStream& log) {
 
     ExampleLinker linker(model);
     for (int ex = 0; ex < resolved.size(); ++ex)
+        linker.countWordClasses(resolved[ex], model.examples[ex].tags);
+    for (int ex = 0; ex < resolved.size(); ++ex)
         linker.linkWords(ex, resolved[ex]);
     progress.step(u"words linked: %1 links"_s.arg(model.links.size()));
     PhraseSelector phrases(dict, lemmas);

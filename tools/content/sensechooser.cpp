@@ -54,7 +54,9 @@ QString GuessFamily(const QList<SentenceToken>& tokens, int index, QChar formTyp
     }
     if (inverted || IsDegreeWord(previous) || IsLinkingVerb(previous))
         return u"adj"_s;
-    if (IsVerbLead(previous) || (subject && formType != u's'))
+    // After a name an -s form may be a plural ("Tom books" is no sentence, but "Tom's" is
+    // tokenised apart); after a subject pronoun it is the verb ("He runs.").
+    if (IsVerbLead(previous) || (subject && (formType != u's' || IsSubjectPronoun(previous))))
         return u"v"_s;
     if (IsDeterminer(previous) || IsPreposition(previous)) {
         // "the old man": an adjective before another word; "the man": a noun at the end.
