@@ -1,6 +1,7 @@
 #include "contentreport.h"
 
 #include "bookorder.h"
+#include "examplequality.h"
 #include "failure.h"
 #include "jiaomi.h"
 #include "meaningparser.h"
@@ -62,12 +63,33 @@ void readTeacherChecks(const ReadOnlyWordDb& db, ContentFigures& f) {
         wordMeanings[q.value(2).toString()] += pieces;
     }
     QHash<qint32, QString> chinese;
-    for (QSqlQuery q = db.run(u"SELECT ID, CnSent FROM Sentences"_s); q.next();)
+    QHash<qint32, QStringList> english; // sentence ID → its words
+    for (QSqlQuery q = db.run(u"SELECT ID, CnSent, EnSent FROM Sentences"_s); q.next();) {
         chinese.insert(q.value(0).toInt(), q.value(1).toString());
+        english.insert(q.value(0).toInt(),
+                       SentenceWords(DecodeSentence(q.value(0).toInt(), q.value(2).toString(), 1)));
+    }
+    QHash<qint32, QList<qint32>> examplesOfSense;
     for (QSqlQuery q = db.run(u"SELECT Word, Sent FROM WordSent WHERE Kind = 1"_s); q.next();) {
+        const qint32 sent = q.value(1).toInt();
         ++f.sentenceExamples;
-        if (ChineseEvidence(senseMeaning.value(q.value(0).toInt()), chinese.value(q.value(1).toInt())) > 0)
+        if (ChineseEvidence(senseMeaning.value(q.value(0).toInt()), chinese.value(sent)) > 0)
             ++f.witnessedExamples;
+        examplesOfSense[q.value(0).toInt()].append(sent);
+        const qsizetype words = english.value(sent).size();
+        f.shortExamples += words < kMinSentenceWords ? 1 : 0;
+        f.comfortableExamples += words >= kPreferredMinWords && words <= kPreferredMaxWords ? 1 : 0;
+        f.typoExamples += HasEvidentChineseTypo(chinese.value(sent)) ? 1 : 0;
+    }
+    for (const QList<qint32>& sents : std::as_const(examplesOfSense)) {
+        ++f.sensesWithSentences;
+        f.sensesOverExampleLimit += sents.size() > kExamplesPerSense ? 1 : 0;
+        bool near = false;
+        for (qsizetype i = 0; i < sents.size() && !near; ++i) {
+            for (qsizetype j = i + 1; j < sents.size() && !near; ++j)
+                near = NearDuplicates(english.value(sents[i]), english.value(sents[j]));
+        }
+        f.sensesWithNearDuplicates += near ? 1 : 0;
     }
 
     QHash<QString, QSet<QString>> groupMates; // word → the other members of its similar-word groups
@@ -295,6 +317,13 @@ void PrintContentReport(const ContentFigures& f, QTextStream& out) {
     out << u"          grammar-word items in the books "_s << f.grammarWordItems
         << u", similar-word choices sharing a meaning with the sense "_s
         << percent(f.similarSynonyms, f.similarChoices) << u" of "_s << f.similarChoices << Qt::endl;
+    out << u"          senses with example sentences "_s << f.sensesWithSentences << u": over "_s
+        << kExamplesPerSense << u" examples "_s << f.sensesOverExampleLimit
+        << u", with near-duplicate examples "_s << f.sensesWithNearDuplicates << Qt::endl;
+    out << u"          example sentences of "_s << kPreferredMinWords << u"–"_s << kPreferredMaxWords
+        << u" words "_s << percent(f.comfortableExamples, f.sentenceExamples) << u", under "_s
+        << kMinSentenceWords << u" words "_s << f.shortExamples << u", with a typo in the translation "_s
+        << f.typoExamples << Qt::endl;
     out << u"          similar-word lists padded with a word neither alike nor of the group "_s
         << percent(f.paddedSimilarLists, f.similarWordLists) << u" of "_s << f.similarWordLists << Qt::endl;
 }
@@ -334,6 +363,16 @@ QStringList FailedQualityBars(const ContentFigures& f) {
     if (f.similarSynonyms > kMaxSynonymChoiceShare * f.similarChoices)
         failed.append(percent(f.similarSynonyms, f.similarChoices) +
                       u" of the similar-word choices share a meaning with the sense"_s);
+    if (f.sensesOverExampleLimit > 0 || f.sensesWithNearDuplicates > 0)
+        failed.append(u"%1 senses have more than %2 example sentences, %3 have near-duplicate ones"_s
+                          .arg(f.sensesOverExampleLimit)
+                          .arg(kExamplesPerSense)
+                          .arg(f.sensesWithNearDuplicates));
+    if (f.shortExamples > 0 || f.typoExamples > 0)
+        failed.append(u"%1 example sentences are under %2 words, %3 have a typo in their translation"_s
+                          .arg(f.shortExamples)
+                          .arg(kMinSentenceWords)
+                          .arg(f.typoExamples));
     if (f.paddedSimilarLists > kMaxPaddedListShare * f.similarWordLists)
         failed.append(percent(f.paddedSimilarLists, f.similarWordLists) +
                       u" of the similar-word lists are padded with words that do not look alike"_s);

@@ -47,16 +47,22 @@ struct ContentFigures {
     bool voicesChecked = false;
 
     // Checks of what a teacher would see.
-    int phonetics = 0;               // single words with a phonetic
-    int phoneticsWithAsciiMarks = 0; // of them, written with ':' or '\'' instead of ː and ˈ
-    int phoneticsWithLongShortO = 0; // of them, with the impossible long short o "ɒː"
-    int sentenceExamples = 0;        // example sentences of senses (WordSent rows)
-    int witnessedExamples = 0;       // of them, whose Chinese translation shows the sense's meaning
-    int grammarWordItems = 0;        // book items of grammar words (articles, pronouns, be, …)
-    int similarChoices = 0;          // similar words offered as wrong choices (LeisiWord, all lists)
-    int similarSynonyms = 0;         // of them, words that share a whole meaning with the sense
-    int similarWordLists = 0;        // similar-word lists of word senses (LeisiWord)
-    int paddedSimilarLists = 0;      // of them, lists with a word neither alike nor of the word's group
+    int phonetics = 0;                // single words with a phonetic
+    int phoneticsWithAsciiMarks = 0;  // of them, written with ':' or '\'' instead of ː and ˈ
+    int phoneticsWithLongShortO = 0;  // of them, with the impossible long short o "ɒː"
+    int sentenceExamples = 0;         // example sentences of senses (WordSent rows)
+    int witnessedExamples = 0;        // of them, whose Chinese translation shows the sense's meaning
+    int grammarWordItems = 0;         // book items of grammar words (articles, pronouns, be, …)
+    int similarChoices = 0;           // similar words offered as wrong choices (LeisiWord, all lists)
+    int similarSynonyms = 0;          // of them, words that share a whole meaning with the sense
+    int sensesWithSentences = 0;      // senses with example sentences
+    int sensesOverExampleLimit = 0;   // of them, with more than kExamplesPerSense
+    int sensesWithNearDuplicates = 0; // of them, with two examples differing by a few words only
+    int shortExamples = 0;            // example sentences under kMinSentenceWords words
+    int comfortableExamples = 0;      // example sentences of kPreferredMinWords to kPreferredMaxWords words
+    int typoExamples = 0;             // example sentences whose translation has an evident typo
+    int similarWordLists = 0;         // similar-word lists of word senses (LeisiWord)
+    int paddedSimilarLists = 0;       // of them, lists with a word neither alike nor of the word's group
 };
 
 // Reads the figures of the database `dbPath`. `figuresPath` (may be empty) is the converter's
@@ -75,7 +81,9 @@ void PrintContentReport(const ContentFigures& figures, QTextStream& out);
 // meaning item; at most 2 % of the similar-word choices sharing a whole meaning with the sense; at
 // least 80 % of the first headwords of a book absent from the book below; at most
 // kMaxPhraseRun phrases one after another; at most 1 % of the similar-word lists padded with a word
-// that neither looks alike nor belongs to the word's group.
+// that neither looks alike nor belongs to the word's group; no sense with more than
+// kExamplesPerSense example sentences or with two that differ by a few words only, no example
+// sentence under kMinSentenceWords words or with an evident typo in its translation.
 QStringList FailedQualityBars(const ContentFigures& figures);
 
 inline constexpr double kHeadwordTolerance = 0.20;

@@ -6,6 +6,7 @@
 #include "wordlists.h"
 
 #include <algorithm>
+#include <array>
 #include <QSet>
 
 using namespace Qt::StringLiterals;
@@ -188,6 +189,13 @@ int ExampleLinker::exampleNandu(int example, int headword) const {
     return std::min(hardest, kMaxNandu);
 }
 
+const QStringList& ExampleLinker::wordsOf(const ExampleText& text) {
+    auto it = m_wordsOfExample.find(text.id);
+    if (it == m_wordsOfExample.end())
+        it = m_wordsOfExample.insert(text.id, SentenceWords(text.english));
+    return *it;
+}
+
 void ExampleLinker::chooseExamples() {
     // For each sense, the links that could serve as its examples (one per text).
     QHash<qint64, QList<int>> candidates;
@@ -214,8 +222,14 @@ void ExampleLinker::chooseExamples() {
     for (auto it = candidates.begin(); it != candidates.end(); ++it) {
         QList<int>& list = it.value();
         QHash<int, int> nandu;
-        for (int l : list)
-            nandu.insert(l, exampleNandu(m_model.links[l].example, m_model.links[l].headword));
+        QSet<int> witnessed; // texts whose translation shows the sense: taken first
+        for (int l : list) {
+            const Link& link = m_model.links[l];
+            nandu.insert(l, exampleNandu(link.example, link.headword));
+            if (ChineseEvidence(m_model.headwords[link.headword].senses[link.sense].pieces,
+                                m_model.examples[link.example].chinese) > 0)
+                witnessed.insert(l);
+        }
         std::stable_sort(list.begin(), list.end(), [&](int a, int b) {
             const ExampleText& ea = m_model.examples[m_model.links[a].example];
             const ExampleText& eb = m_model.examples[m_model.links[b].example];
@@ -227,13 +241,42 @@ void ExampleLinker::chooseExamples() {
                 return ea.tokens.size() < eb.tokens.size();
             return ea.id < eb.id;
         });
-        const qsizetype n = list.size();
-        const qsizetype keep = std::min<qsizetype>(n, kExamplesPerSense);
-        for (qsizetype i = 0; i < keep; ++i) {
-            const qsizetype pick = keep == 1 ? 0 : (i * (n - 1)) / (keep - 1);
-            Link& link = m_model.links[list[pick]];
+        // Sentences of a comfortable length whose translation shows the sense first; too short
+        // ones and those with a miswritten translation never.
+        std::array<QList<int>, 4> pools; // by (length outside the preferred range, not witnessed)
+        for (int l : std::as_const(list)) {
+            const ExampleText& text = m_model.examples[m_model.links[l].example];
+            const qsizetype words = wordsOf(text).size();
+            if (text.kind == 1 && (words < kMinSentenceWords || HasEvidentChineseTypo(text.chinese)))
+                continue;
+            const bool comfortable =
+                text.kind == 1 && words >= kPreferredMinWords && words <= kPreferredMaxWords;
+            pools[(comfortable ? 0 : 2) + (witnessed.contains(l) ? 0 : 1)].append(l);
+        }
+        QList<int> chosen;
+        auto choose = [&](int l) {
+            if (chosen.size() >= kExamplesPerSense || chosen.contains(l))
+                return;
+            const QStringList& words = wordsOf(m_model.examples[m_model.links[l].example]);
+            for (int c : std::as_const(chosen)) {
+                if (NearDuplicates(words, wordsOf(m_model.examples[m_model.links[c].example])))
+                    return;
+            }
+            chosen.append(l);
+        };
+        for (const QList<int>& pool : pools) {
+            // Spread over the pool from easy to hard, then fill in order.
+            const qsizetype n = pool.size();
+            const qsizetype want = std::min<qsizetype>(n, kExamplesPerSense - chosen.size());
+            for (qsizetype i = 0; i < want; ++i)
+                choose(pool[want == 1 ? 0 : (i * (n - 1)) / (want - 1)]);
+            for (int l : pool)
+                choose(l);
+        }
+        for (int l : std::as_const(chosen)) {
+            Link& link = m_model.links[l];
             link.isExample = true;
-            link.exampleNandu = nandu[list[pick]];
+            link.exampleNandu = nandu[l];
         }
     }
 }

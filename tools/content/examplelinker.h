@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contentmodel.h"
+#include "examplequality.h"
 #include "phraseselector.h"
 #include "tokenresolver.h"
 
@@ -35,10 +36,12 @@ public:
     // Links the phrase `headword` where it was found.
     void linkPhrase(int headword, const QList<PhraseMatch>& matches);
 
-    // Marks as examples, for every sense, up to a handful of the texts that contain it, from easy
-    // to hard (by the hardest other word and the length), spread over the range so that later
-    // reviews meet harder examples. A word that stands only inside a phrase of the books ("fed"
-    // in "fed up") does not take that text as its example.
+    // Marks as examples, for every sense, up to kExamplesPerSense of the texts that contain it, from
+    // easy to hard (by the hardest other word and the length), spread over the range so that later
+    // reviews meet harder examples. Sentences of kPreferredMinWords to kPreferredMaxWords words are
+    // taken first; a sentence under kMinSentenceWords words or with a typo in its translation is
+    // none, nor one that differs from a chosen example by kNearDuplicateWords words or fewer. A word that
+    // stands only inside a phrase of the books ("fed" in "fed up") does not take that text as its example.
     void chooseExamples();
 
     // The difficulty of an example for a headword: the hardest other word linked in it (0 when
@@ -47,6 +50,9 @@ public:
 
 private:
     int witnessRareClass(int headword, int sense, const QString& chinese) const;
+    const QStringList& wordsOf(const ExampleText& text);
+
+    QHash<int, QStringList> m_wordsOfExample; // example ID → its words, as needed
 
     QHash<int, QHash<QString, int>> m_classCounts; // headword → tagged family → occurrences
     QHash<int, int> m_taggedCounts;
@@ -60,6 +66,3 @@ private:
 // with the translation's witness; shares are judged from kMinTaggedForShare occurrences on.
 inline constexpr double kRareClassShare = 0.10;
 inline constexpr int kMinTaggedForShare = 10;
-
-// The most examples one sense keeps.
-inline constexpr int kExamplesPerSense = 8;
