@@ -68,3 +68,48 @@ TEST(DropUnwitnessedPiecesTest, KeepsWhatTheSentencesShow) {
 }
 
 } // namespace
+
+namespace {
+
+// "safety" is a noun in nearly every sentence: ECDICT's verb 保护 is not asked; a word whose
+// classes are not known from the sentences keeps them all, and a headword keeps its last item.
+TEST(LeaveOutRareClassesTest, RareClassesAreNotAsked) {
+    ContentModel model = ModelOf({
+        Entry(u"safety"_s, u"n. 安全, 保险\\nvt. 保护, 防护"_s, u"zk"_s, {}, 1500),
+        Entry(u"hug"_s, u"n. 拥抱\\nvt. 紧抱"_s, u"gk"_s, {}, 4000),
+        Entry(u"tractor"_s, u"n. 拖拉机"_s, u"gk"_s, {}, 6000),
+    });
+    const QHash<QString, QHash<QString, double>> shares = {
+        {u"safety"_s, {{u"n"_s, 0.97}, {u"v"_s, 0.03}}},
+        {u"tractor"_s, {{u"n"_s, 0.05}}}, // a tagger's slip cannot take the word's only class
+    };
+    LeaveOutRareClasses(
+        model,
+        [&](int h, const QString& family) {
+            const QString& word = model.headwords[h].text;
+            return shares.contains(word) ? shares[word].value(family, 0.0) : -1.0;
+        },
+        0.10);
+    struct Case {
+        QString word;
+        QStringList classes; // of the senses asked, in item order
+    };
+    const Case cases[] = {
+        {u"safety"_s, {u"n."_s}},
+        {u"hug"_s, {u"n."_s, u"vt."_s}},
+        {u"tractor"_s, {u"n."_s}},
+    };
+    for (const Case& c : cases) {
+        const Headword& hw = model.headwords[model.find(c.word)];
+        QStringList classes;
+        for (const Item& item : hw.items) {
+            for (int s : item.senses) {
+                if (!classes.contains(hw.senses[s].wordClass))
+                    classes.append(hw.senses[s].wordClass);
+            }
+        }
+        EXPECT_EQ(classes, c.classes) << c.word.toStdString();
+    }
+}
+
+} // namespace

@@ -1,3 +1,4 @@
+#include "contenttestsupport.h"
 #include "ecdict.h"
 #include "headwordfactory.h"
 #include "meaningparser.h"
@@ -156,6 +157,17 @@ TEST(HeadwordFactoryTest, PhraseKeepsPlaceholdersAsTheProgramExpandsThem) {
     EXPECT_EQ(hw->text, u"help sb to"_s);
     EXPECT_EQ(hw->kind, 2);
     ASSERT_EQ(hw->items.size(), 1);
+}
+
+// A slang line is not learned: "curtains" keeps 窗帘, not [俚]灾难.
+TEST(HeadwordFactoryTest, SlangLinesAreLeftOut) {
+    const std::optional<Headword> word =
+        MakeWordHeadword(Entry(u"curtains"_s, u"n. [俚]灾难\\nn. 窗帘"_s, u"gk"_s));
+    ASSERT_TRUE(word.has_value());
+    QStringList pieces;
+    for (const Sense& sense : word->senses)
+        pieces += sense.pieces;
+    EXPECT_EQ(pieces, QStringList{u"窗帘"_s});
 }
 
 } // namespace

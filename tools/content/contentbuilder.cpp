@@ -142,6 +142,9 @@ ContentModel BuildContent(const ContentSources& sources, QTextStream& log) {
     model.firstStandInId = nextId;
     nextId = MakeItemsAskable(model, linker, nextId);
     model.standIns = nextId - model.firstStandInId;
+    LeaveOutRareClasses(
+        model, [&](int headword, const QString& family) { return linker.classShare(headword, family); },
+        kRareClassShare);
     progress.step(u"collocations and stand-ins: %1"_s.arg(nextId - kFirstCollocationId));
 
     DropUnwitnessedPieces(model);

@@ -51,9 +51,11 @@ QList<MeaningLine> usableLines(const QList<MeaningLine>& lines) {
     QList<MeaningLine> specialist;
     QList<MeaningLine> web;
     // A name ("[人名] 坎斯") is a transliteration, no meaning to learn.
+    // Slang, vulgar or derogatory lines ("n. [俚]灾难") are not for school learners either.
     static const QStringList nameFields = {u"人名"_s, u"地名"_s, u"姓氏"_s};
+    static const QStringList slangFields = {u"俚"_s, u"俗"_s, u"粗"_s, u"卑"_s, u"贬"_s, u"俚语"_s};
     for (const MeaningLine& line : lines) {
-        if (nameFields.contains(line.domain))
+        if (nameFields.contains(line.domain) || slangFields.contains(line.domain))
             continue;
         if (line.network)
             web.append(line);

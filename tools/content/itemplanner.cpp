@@ -123,6 +123,27 @@ int MakeItemsAskable(ContentModel& model, ExampleLinker& linker, int nextId) {
     return nextId;
 }
 
+void LeaveOutRareClasses(ContentModel& model, const std::function<double(int, const QString&)>& share,
+                         double minShare) {
+    for (int h = 0; h < model.headwords.size(); ++h) {
+        Headword& hw = model.headwords[h];
+        if (hw.exams == 0 || hw.kind != 1)
+            continue;
+        auto rare = [&](int s) {
+            const double value = share(h, WordClassFamily(hw.senses[s].wordClass));
+            return value >= 0 && value < minShare;
+        };
+        QList<Item> kept;
+        for (Item item : hw.items) {
+            item.senses.removeIf(rare);
+            if (!item.senses.isEmpty())
+                kept.append(item);
+        }
+        if (!kept.isEmpty())
+            hw.items = kept;
+    }
+}
+
 void DropUnwitnessedPieces(ContentModel& model) {
     QHash<qint64, QList<int>> sentencesOf; // (headword, sense) → example sentences that use it
     for (const Link& link : model.links) {

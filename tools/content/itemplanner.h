@@ -17,6 +17,13 @@ inline constexpr int kMaxItemSenses = 6;
 // Returns the next free number.
 int MakeItemsAskable(ContentModel& model, ExampleLinker& linker, int nextId);
 
+// Leaves the senses of a rare word class out of a book headword's items ("safety" as a verb, 保护):
+// those whose family `share(headword, family)` gives under `minShare` (a negative share means not
+// known, and keeps the sense). They stay in the dictionary. An item left without senses goes,
+// unless it was the headword's last.
+void LeaveOutRareClasses(ContentModel& model, const std::function<double(int, const QString&)>& share,
+                         double minShare);
+
 // Trims the meanings that ECDICT pads with rare or dated pieces ("fog": 雾，迷惑，(割后的)最生草，
 // 苔藓): in a sense that at least kWitnessingSentences example sentences use, a piece after the first
 // kKeptPieces leaves the meaning unless the translation of one of those sentences shows it.
