@@ -315,7 +315,8 @@ TEST(ContentSourcesTest, AMissingOrDamagedSentenceFileStopsTheBuild) {
 }
 
 // A collocation whose other word is rare, a specialist term of three words and one whose Chinese is
-// an explanation are never examples, while a short one made of words a learner knows is.
+// an explanation are never examples, nor is any term of a subject field, while a short one made of
+// words a learner knows is.
 TEST(ContentCollocationTest, SpecialistAndExplainedCollocationsAreLeftOut) {
     QTemporaryDir dir;
     const QString ecdict = dir.filePath(u"ecdict"_s);
@@ -327,7 +328,8 @@ TEST(ContentCollocationTest, SpecialistAndExplainedCollocationsAreLeftOut) {
         ASSERT_TRUE(csv.open(QIODevice::Append));
         csv.write("abrupt zygotoblast,,,[医] 突然的合子细胞,,,,,0,0,,,\n"
                   "abrupt change point,,,[机] 陡变点,,,,,0,0,,,\n"
-                  "abrupt day,,,突然的一天(指在没有任何预兆的情况下发生变化的那一天),,,,,0,0,,,\n");
+                  "abrupt day,,,突然的一天(指在没有任何预兆的情况下发生变化的那一天),,,,,0,0,,,\n"
+                  "an abrupt change,,,突然的变化,,,,,0,0,,,\n");
     }
     const BuiltContent built({ecdict, QString(), {}});
     const WordDbReader db(built.database());
@@ -336,8 +338,10 @@ TEST(ContentCollocationTest, SpecialistAndExplainedCollocationsAreLeftOut) {
         collocations.append(DecodeSentence(
             id.toInt(), db.value(u"SELECT EnSent FROM Duanyu WHERE ID = ?"_s, {id}).toString(), 2));
     }
-    EXPECT_TRUE(collocations.contains(u"abrupt change"_s)) << collocations.join(u", "_s).toStdString();
-    for (const QString& left : {u"abrupt zygotoblast"_s, u"abrupt change point"_s, u"abrupt day"_s})
+    EXPECT_TRUE(collocations.contains(u"an abrupt change"_s)) << collocations.join(u", "_s).toStdString();
+    // Even a short term of a subject field ("abrupt change", [机] 陡变) is no collocation for learners.
+    for (const QString& left :
+         {u"abrupt zygotoblast"_s, u"abrupt change point"_s, u"abrupt day"_s, u"abrupt change"_s})
         EXPECT_FALSE(collocations.contains(left)) << left.toStdString();
 }
 

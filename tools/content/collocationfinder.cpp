@@ -27,7 +27,6 @@ constexpr int kScoreShape = 15;      // the headword stands where its word class
 constexpr int kScoreCommonWord = 10; // per other word a learner knows
 constexpr int kClearEvidence = 20;   // a contained piece, or two shared characters
 constexpr double kCommonRank = 5000;
-constexpr double kRareRank = 20000;
 
 struct Candidate {
     const EcdictEntry* entry = nullptr;
@@ -196,6 +195,12 @@ int CollocationFinder::addCollocations(ContentModel& model, ExampleLinker& linke
         if (found.isEmpty())
             continue;
         const auto [chinese, general] = collocationChinese(entry);
+        // An entry with a subject field or a slang mark on any line ("expansion slot 扩充插槽\n[计]
+        // 扩充插槽", "thigh bone [医] 股骨") is a term of that field: no collocation for learners.
+        const QList<MeaningLine> lines = ParseTranslation(entry.translation);
+        if (std::any_of(lines.begin(), lines.end(),
+                        [](const MeaningLine& line) { return !line.domain.isEmpty(); }))
+            continue;
         // A specialist term of more than two words ("intermediate thermal medium tank") or one
         // explained rather than translated ("grand mufti 大穆夫提(从前在耶路撒冷…)") teaches nothing.
         if (chinese.isEmpty() || (!general && words.size() > 2) ||
@@ -239,10 +244,12 @@ int CollocationFinder::addCollocations(ContentModel& model, ExampleLinker& linke
                     continue;
                 const EcdictEntry* other = m_dict.find(words[i].toLower());
                 const double rank = other ? FrequencyRank(*other) : kUnknownRank;
-                if (other && (other->exams != 0 || rank <= kCommonRank))
-                    score += kScoreCommonWord;
-                else if (rank >= kRareRank)
+                // Every other word is one the learner has met: of the same book level or a lower one.
+                const int level = other ? LowestExamLevel(other->exams) : 0;
+                if (level == 0 || level > LowestExamLevel(hw.exams))
                     rareWord = true;
+                else if (rank <= kCommonRank)
+                    score += kScoreCommonWord;
             }
             if (!rareWord)
                 bySense[sense].append({score, c});
