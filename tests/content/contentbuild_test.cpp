@@ -329,7 +329,8 @@ TEST(ContentCollocationTest, SpecialistAndExplainedCollocationsAreLeftOut) {
         csv.write("abrupt zygotoblast,,,[医] 突然的合子细胞,,,,,0,0,,,\n"
                   "abrupt change point,,,[机] 陡变点,,,,,0,0,,,\n"
                   "abrupt day,,,突然的一天(指在没有任何预兆的情况下发生变化的那一天),,,,,0,0,,,\n"
-                  "an abrupt change,,,突然的变化,,,,,0,0,,,\n");
+                  "an abrupt change,,,突然的变化,,,,,0,0,,,\n"
+                  "the abrupt change,,,突然的转变，(美国俚语)翻脸,,,,,0,0,,,\n");
     }
     const BuiltContent built({ecdict, QString(), {}});
     const WordDbReader db(built.database());
@@ -340,8 +341,8 @@ TEST(ContentCollocationTest, SpecialistAndExplainedCollocationsAreLeftOut) {
     }
     EXPECT_TRUE(collocations.contains(u"an abrupt change"_s)) << collocations.join(u", "_s).toStdString();
     // Even a short term of a subject field ("abrupt change", [机] 陡变) is no collocation for learners.
-    for (const QString& left :
-         {u"abrupt zygotoblast"_s, u"abrupt change point"_s, u"abrupt day"_s, u"abrupt change"_s})
+    for (const QString& left : {u"abrupt zygotoblast"_s, u"abrupt change point"_s, u"abrupt day"_s,
+                                u"abrupt change"_s, u"the abrupt change"_s})
         EXPECT_FALSE(collocations.contains(left)) << left.toStdString();
 }
 

@@ -201,6 +201,9 @@ int CollocationFinder::addCollocations(ContentModel& model, ExampleLinker& linke
         if (std::any_of(lines.begin(), lines.end(),
                         [](const MeaningLine& line) { return !line.domain.isEmpty(); }))
             continue;
+        // … and so is one whose Chinese notes slang inside a line ("picture framing 画框，(美国俚语)绞索").
+        if (entry.translation.contains(u"俚"_s))
+            continue;
         // A specialist term of more than two words ("intermediate thermal medium tank") or one
         // explained rather than translated ("grand mufti 大穆夫提(从前在耶路撒冷…)") teaches nothing.
         if (chinese.isEmpty() || (!general && words.size() > 2) ||
