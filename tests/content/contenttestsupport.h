@@ -25,6 +25,15 @@ ContentModel ModelOf(const QList<EcdictEntry>& entries);
 // Returns an empty text on success, otherwise what went wrong.
 QString FetchEcdictCache();
 
+// Makes sure the part-of-speech tagger is installed in the build's cache (npm ci when missing) and
+// gives its setup; throws nothing: an empty node in the result and the reason in `error` on failure.
+struct PosTaggerSetup;
+PosTaggerSetup FetchTaggerCache(QString& error);
+
+// Whether a test may skip when a source cannot be fetched: never in CI (CI=true), where a skip
+// would hide a missing input.
+bool SkipsAllowed();
+
 // A read-only connection to a word database file, closed when the object goes.
 class WordDbReader {
 public:

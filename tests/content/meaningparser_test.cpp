@@ -1,3 +1,4 @@
+#include "contenttestsupport.h"
 #include "ecdict.h"
 #include "headwordfactory.h"
 #include "meaningparser.h"
@@ -90,10 +91,18 @@ TEST(MeaningTextTest, ClassesPiecesAndCharacters) {
 
 TEST(NormalizePhoneticTest, WritesIpaLetters) {
     const std::pair<QString, QString> cases[] = {
-        {u"ә'bændәn"_s, u"ə'bændən"_s},                // Cyrillic schwa
-        {u".æktju'єәriәl"_s, u".æktju'ɛəriəl"_s},      // Cyrillic ie
-        {u"bɔnɔ'mi:; (?@) bɔnә'mi:"_s, u"bɔnɔ'mi:"_s}, // the first of two transcriptions
-        {u"'kɔnv\\\\:sli"_s, u"'kɔnv:sli"_s},          // stray backslashes
+        {u"ә'bændәn"_s, u"əˈbændən"_s},                // Cyrillic schwa, ASCII stress
+        {u".æktju'єәriәl"_s, u"ˌæktjuˈɛəriəl"_s},      // Cyrillic ie, dot as secondary stress
+        {u"bɔnɔ'mi:; (?@) bɔnә'mi:"_s, u"bɔnɔˈmiː"_s}, // the first of two transcriptions
+        {u"'ælɒi. ә'lɒi"_s, u"ˈælɔi"_s},               // … also when a dot and a blank part them
+        {u"'bai,pedəl,bai'pe-"_s, u"ˈbaiˌpedəl"_s},    // … or a comma before a partial one
+        {u"'kɔnv\\\\:sli"_s, u"ˈkɔnvəːsli"_s},         // backslashes where a long schwa was
+        {u"æb'nɒ:mәl"_s, u"æbˈnɔːməl"_s},              // the long open o written with the short-o letter
+        {u"ә'kɒ:diŋli"_s, u"əˈkɔːdiŋli"_s},
+        {u"әk'nɒlidʒ"_s, u"əkˈnɒlidʒ"_s}, // a short o stays
+        {u"'senti,mi:tә(r)"_s, u"ˈsentiˌmiːtə(r)"_s},
+        {u"'^rændtʃaild"_s, u"ˈgrændtʃaild"_s}, // a caret where a script g was
+        {u",si^ә'ret,'si-"_s, u"ˌsigəˈret"_s},
     };
     for (const auto& [ecdict, ipa] : cases) {
         SCOPED_TRACE(ecdict.toStdString());
@@ -125,6 +134,18 @@ TEST(HeadwordFactoryTest, NoMeaningNoHeadword) {
     are.word = u"are"_s;
     are.translation = u"be的现在时复数或第二人称单数"_s;
     EXPECT_FALSE(MakeWordHeadword(are));
+    // A name is no meaning: a word that is only a name has none, another keeps its real ones.
+    EcdictEntry cance;
+    cance.word = u"cance"_s;
+    cance.translation = u" [人名] 坎斯"_s;
+    EXPECT_FALSE(MakeWordHeadword(cance));
+    EcdictEntry jack;
+    jack.word = u"jack"_s;
+    jack.translation = u"n. 千斤顶, 插座\\n[人名] 杰克"_s;
+    const std::optional<Headword> withName = MakeWordHeadword(jack);
+    ASSERT_TRUE(withName);
+    ASSERT_EQ(withName->senses.size(), 1);
+    EXPECT_EQ(withName->senses[0].pieces, (QStringList{u"千斤顶"_s, u"插座"_s}));
 }
 
 TEST(HeadwordFactoryTest, PhraseKeepsPlaceholdersAsTheProgramExpandsThem) {
@@ -136,6 +157,17 @@ TEST(HeadwordFactoryTest, PhraseKeepsPlaceholdersAsTheProgramExpandsThem) {
     EXPECT_EQ(hw->text, u"help sb to"_s);
     EXPECT_EQ(hw->kind, 2);
     ASSERT_EQ(hw->items.size(), 1);
+}
+
+// A slang line is not learned: "curtains" keeps 窗帘, not [俚]灾难.
+TEST(HeadwordFactoryTest, SlangLinesAreLeftOut) {
+    const std::optional<Headword> word =
+        MakeWordHeadword(Entry(u"curtains"_s, u"n. [俚]灾难\\nn. 窗帘"_s, u"gk"_s));
+    ASSERT_TRUE(word.has_value());
+    QStringList pieces;
+    for (const Sense& sense : word->senses)
+        pieces += sense.pieces;
+    EXPECT_EQ(pieces, QStringList{u"窗帘"_s});
 }
 
 } // namespace

@@ -47,6 +47,13 @@ TEST(ChooseSenseTest, TranslationFirstThenWordClass) {
     EXPECT_EQ(ChooseSense(spare, u"好的。"_s, QString()), 0);
     // A contained piece outweighs the guessed class.
     EXPECT_EQ(ChooseSense(spare, u"这是备用品。"_s, u"v"_s), 0);
+    // The tagger's class outweighs shared characters, and the translation chooses among that class's
+    // senses; a longer meaning piece of another class overrules it.
+    EXPECT_EQ(ChooseSense(spare, u"余下的时间要节省。"_s, u"n"_s, kTaggedFamilyWeight), 0);
+    EXPECT_EQ(ChooseSense(spare, u"你空闲的时候做什么？"_s, u"adj"_s, kTaggedFamilyWeight), 1);
+    EXPECT_EQ(ChooseSense(spare, u"这是备用品。"_s, u"v"_s, kTaggedFamilyWeight), 0);
+    // A tagged class the word lacks leaves the choice to the translation.
+    EXPECT_EQ(ChooseSense(spare, u"你空闲的时候做什么？"_s, u"adv"_s, kTaggedFamilyWeight), 1);
 }
 
 TEST(ChooseSenseTest, EvidenceGrowsWithTheMatch) {

@@ -26,9 +26,7 @@ constexpr int kScoreThreeWords = 10;
 constexpr int kScoreShape = 15;      // the headword stands where its word class would
 constexpr int kScoreCommonWord = 10; // per other word a learner knows
 constexpr int kClearEvidence = 20;   // a contained piece, or two shared characters
-constexpr int kScoreRareWord = 15;   // per other word that is rare
 constexpr double kCommonRank = 5000;
-constexpr double kRareRank = 20000;
 
 struct Candidate {
     const EcdictEntry* entry = nullptr;
@@ -197,7 +195,19 @@ int CollocationFinder::addCollocations(ContentModel& model, ExampleLinker& linke
         if (found.isEmpty())
             continue;
         const auto [chinese, general] = collocationChinese(entry);
-        if (chinese.isEmpty())
+        // An entry with a subject field or a slang mark on any line ("expansion slot 扩充插槽\n[计]
+        // 扩充插槽", "thigh bone [医] 股骨") is a term of that field: no collocation for learners.
+        const QList<MeaningLine> lines = ParseTranslation(entry.translation);
+        if (std::any_of(lines.begin(), lines.end(),
+                        [](const MeaningLine& line) { return !line.domain.isEmpty(); }))
+            continue;
+        // … and so is one whose Chinese notes slang inside a line ("picture framing 画框，(美国俚语)绞索").
+        if (entry.translation.contains(u"俚"_s))
+            continue;
+        // A specialist term of more than two words ("intermediate thermal medium tank") or one
+        // explained rather than translated ("grand mufti 大穆夫提(从前在耶路撒冷…)") teaches nothing.
+        if (chinese.isEmpty() || (!general && words.size() > 2) ||
+            chinese.section(u'，', 0, 0).size() > kLongChinese)
             continue;
         for (auto it = found.constBegin(); it != found.constEnd(); ++it)
             candidates[it.key()].append({&entry, chinese, general, int(words.size()), it.value()});
@@ -228,18 +238,24 @@ int CollocationFinder::addCollocations(ContentModel& model, ExampleLinker& linke
             score += cand.wordCount == 2 ? kScoreTwoWords : cand.wordCount == 3 ? kScoreThreeWords : 0;
             if (!family.isEmpty() && WordClassFamily(hw.senses[sense].wordClass) == family)
                 score += kScoreShape;
-            // "alternative delegate" before "apostolic delegate": the other words should be known.
+            // "alternative delegate" before "apostolic delegate": the other words should be known,
+            // and a rare one ("malignant hyperthermia", "conical rotating screen") makes the
+            // collocation a specialist term that teaches nothing.
+            bool rareWord = false;
             for (int i = 0; i < words.size(); ++i) {
                 if (cand.tokens.contains(i) || IsFunctionWord(words[i].toLower()))
                     continue;
                 const EcdictEntry* other = m_dict.find(words[i].toLower());
                 const double rank = other ? FrequencyRank(*other) : kUnknownRank;
-                if (other && (other->exams != 0 || rank <= kCommonRank))
+                // Every other word is one the learner has met: of the same book level or a lower one.
+                const int level = other ? LowestExamLevel(other->exams) : 0;
+                if (level == 0 || level > LowestExamLevel(hw.exams))
+                    rareWord = true;
+                else if (rank <= kCommonRank)
                     score += kScoreCommonWord;
-                else if (rank >= kRareRank)
-                    score -= kScoreRareWord;
             }
-            bySense[sense].append({score, c});
+            if (!rareWord)
+                bySense[sense].append({score, c});
         }
         QList<int> senses = bySense.keys();
         std::sort(senses.begin(), senses.end());

@@ -10,9 +10,10 @@ class Lemmatizer;
 class TokenResolver;
 
 // Short example phrases (搭配) for the senses of book headwords that no example sentence shows:
-// ECDICT's multi-word entries that contain the headword ("abrupt change 陡变", "give up smoking
-// 戒烟"), general ones before specialist ones, short ones before long ones, each given to the sense
-// its translation and shape suggest.
+// ECDICT's multi-word entries that contain the headword ("give up smoking 戒烟"), short ones before
+// long ones, never one whose other words are of a higher book or of none ("malignant
+// hyperthermia"), one with a subject field or slang mark on any line ("thigh bone [医] 股骨") or
+// one whose Chinese is an explanation, each given to the sense its translation and shape suggest.
 class CollocationFinder {
 public:
     CollocationFinder(const Ecdict& dict, const Lemmatizer& lemmas, const TokenResolver& resolver);

@@ -1,56 +1,122 @@
 #include "contentreport.h"
 
+#include "bookorder.h"
+#include "examplequality.h"
 #include "failure.h"
 #include "jiaomi.h"
+#include "meaningparser.h"
+#include "readonlyworddb.h"
+#include "sensechooser.h"
+#include "similarwords.h"
 #include "sql.h"
 #include "voicefile.h"
+#include "wordlists.h"
 #include "wordschema.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QUuid>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-class ReadOnlyDb {
-public:
-    explicit ReadOnlyDb(const QString& path)
-        : m_name(u"contentreport-"_s + QUuid::createUuid().toString()) {
-        if (!QFileInfo(path).isFile())
-            throw Failure(path + u": no such file"_s);
-        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_name);
-        db.setDatabaseName(path);
-        db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
-        if (!db.open())
-            throw Failure(path + u": "_s + db.lastError().text());
+// The meaning pieces of a stored sense meaning ("吸收，使全神贯注；承受").
+QStringList meaningPieces(const QString& meaning) {
+    static const QRegularExpression separators(u"[，,；;]"_s);
+    QStringList pieces;
+    for (const QString& piece : meaning.split(separators, Qt::SkipEmptyParts)) {
+        const QString core = PieceCore(piece.trimmed());
+        if (!core.isEmpty())
+            pieces.append(core);
     }
-    ~ReadOnlyDb() {
-        { QSqlDatabase::database(m_name).close(); }
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    QSqlQuery run(const QString& sql) const {
-        QSqlQuery q(QSqlDatabase::database(m_name));
-        q.setForwardOnly(true);
-        if (!q.exec(sql))
-            throw Failure(sql + u": "_s + q.lastError().text());
-        return q;
-    }
-    int count(const QString& sql) const {
-        QSqlQuery q = run(sql);
-        return q.next() ? q.value(0).toInt() : 0;
+    return pieces;
+}
+
+// Figures that check the content as a teacher would: phonetic notation, examples whose
+// translation shows the meaning, grammar words asked, synonyms offered as wrong choices.
+void readTeacherChecks(const ReadOnlyWordDb& db, ContentFigures& f) {
+    static const QString longShortO = u"ɒː"_s;
+    for (QSqlQuery q = db.run(u"SELECT Phonetic FROM WordPhone WHERE Phonetic IS NOT NULL"_s); q.next();) {
+        const QString phonetic = DecodePhonetic(q.value(0).toString()).trimmed();
+        if (phonetic.isEmpty())
+            continue;
+        ++f.phonetics;
+        if (phonetic.contains(u':') || phonetic.contains(u'\''))
+            ++f.phoneticsWithAsciiMarks;
+        if (phonetic.contains(longShortO) || phonetic.contains(u"ɒ:"_s))
+            ++f.phoneticsWithLongShortO;
     }
 
-private:
-    QString m_name;
-};
+    QHash<qint32, QStringList> senseMeaning;  // sense ID → pieces
+    QHash<QString, QStringList> wordMeanings; // headword → pieces of all its senses
+    QHash<qint32, QString> senseWord;         // sense ID → headword
+    for (QSqlQuery q =
+             db.run(u"SELECT w.ID, w.CnMean, p.Word FROM Words w JOIN WordPhone p ON p.ID = w.IndexID"_s);
+         q.next();) {
+        const QStringList pieces = meaningPieces(DecodeMeaning(q.value(0).toInt(), q.value(1).toString()));
+        senseMeaning.insert(q.value(0).toInt(), pieces);
+        senseWord.insert(q.value(0).toInt(), q.value(2).toString());
+        wordMeanings[q.value(2).toString()] += pieces;
+    }
+    QHash<qint32, QString> chinese;
+    QHash<qint32, QStringList> english; // sentence ID → its words
+    for (QSqlQuery q = db.run(u"SELECT ID, CnSent, EnSent FROM Sentences"_s); q.next();) {
+        chinese.insert(q.value(0).toInt(), q.value(1).toString());
+        english.insert(q.value(0).toInt(),
+                       SentenceWords(DecodeSentence(q.value(0).toInt(), q.value(2).toString(), 1)));
+    }
+    QHash<qint32, QList<qint32>> examplesOfSense;
+    for (QSqlQuery q = db.run(u"SELECT Word, Sent FROM WordSent WHERE Kind = 1"_s); q.next();) {
+        const qint32 sent = q.value(1).toInt();
+        ++f.sentenceExamples;
+        if (ChineseEvidence(senseMeaning.value(q.value(0).toInt()), chinese.value(sent)) > 0)
+            ++f.witnessedExamples;
+        examplesOfSense[q.value(0).toInt()].append(sent);
+        const qsizetype words = english.value(sent).size();
+        f.shortExamples += words < kMinSentenceWords ? 1 : 0;
+        f.comfortableExamples += words >= kPreferredMinWords && words <= kPreferredMaxWords ? 1 : 0;
+        f.typoExamples += HasEvidentChineseTypo(chinese.value(sent)) ? 1 : 0;
+    }
+    for (const QList<qint32>& sents : std::as_const(examplesOfSense)) {
+        ++f.sensesWithSentences;
+        f.sensesOverExampleLimit += sents.size() > kExamplesPerSense ? 1 : 0;
+        bool near = false;
+        for (qsizetype i = 0; i < sents.size() && !near; ++i) {
+            for (qsizetype j = i + 1; j < sents.size() && !near; ++j)
+                near = NearDuplicates(english.value(sents[i]), english.value(sents[j]));
+        }
+        f.sensesWithNearDuplicates += near ? 1 : 0;
+    }
+
+    QHash<QString, QSet<QString>> groupMates; // word → the other members of its similar-word groups
+    for (QSqlQuery q = db.run(u"SELECT Word FROM LeisiWord1"_s); q.next();) {
+        const QStringList members = q.value(0).toString().split(u',', Qt::SkipEmptyParts);
+        for (const QString& member : members) {
+            for (const QString& mate : members)
+                groupMates[member.trimmed()].insert(mate.trimmed());
+        }
+    }
+    for (QSqlQuery q = db.run(u"SELECT WordID, LeisiWords FROM LeisiWord"_s); q.next();) {
+        const qint32 sense = q.value(0).toInt();
+        const QString meaning = senseMeaning.value(sense).join(u"；"_s);
+        const QString headword = senseWord.value(sense);
+        bool padded = false;
+        for (const QString& listed :
+             DecodeSimilarWords(sense, q.value(1).toString()).split(u',', Qt::SkipEmptyParts)) {
+            const QString word = listed.trimmed();
+            ++f.similarChoices;
+            if (ChineseEvidence(wordMeanings.value(word), meaning) >= kWholePieceEvidence)
+                ++f.similarSynonyms;
+            padded = padded || !(LooksAlike(headword, word) || groupMates.value(headword).contains(word));
+        }
+        ++f.similarWordLists;
+        f.paddedSimilarLists += padded ? 1 : 0;
+    }
+}
 
 QString percent(int part, int whole) {
     return whole == 0 ? u"-"_s : QString::number(100.0 * part / whole, 'f', 1) + u'%';
@@ -72,7 +138,7 @@ ContentFigures ReadContentFigures(const QString& dbPath, const QString& figuresP
             }
         }
     }
-    const ReadOnlyDb db(dbPath);
+    const ReadOnlyWordDb db(dbPath);
 
     // Headwords, meanings and phonetics, deciphered as the program reads them.
     QHash<qint64, QString> headword; // (index ID, kind) → text
@@ -110,9 +176,12 @@ ContentFigures ReadContentFigures(const QString& dbPath, const QString& figuresP
     QList<QString> bookNames;
     for (QSqlQuery q = db.run(u"SELECT BookName FROM Books ORDER BY OrderID"_s); q.next();)
         bookNames.append(q.value(0).toString());
+    std::array<QList<BookOrderRow>, kExamCount> orders; // each book's headwords in learning order
     for (Exam exam : kAllExams) {
         BookFigures& b = f.books[int(exam)];
         b.name = ExamBookName(exam);
+        if (const std::optional<Exam> below = BookBelow(exam))
+            b.below = ExamBookName(*below);
         b.tagCount = extra.value(u"tag_"_s + ExamTag(exam), 0);
         if (!bookNames.contains(b.name))
             continue;
@@ -137,6 +206,8 @@ ContentFigures ReadContentFigures(const QString& dbPath, const QString& figuresP
             const qint32 index = q.value(2).toInt();
             ++b.items;
             (kind == 1 ? words : phrases).insert(index);
+            if (kind == 1 && IsGrammarWord(headword.value((qint64(index) << 2) | kind).toLower()))
+                ++f.grammarWordItems;
             const bool hasWord = !headword.value((qint64(index) << 2) | kind).isEmpty();
             const bool hasMeaning = kind == 1 ? itemMeaning.contains(item) : phraseMeaning.contains(item);
             const int k = kinds.value((qint64(item) << 2) | kind);
@@ -148,6 +219,12 @@ ContentFigures ReadContentFigures(const QString& dbPath, const QString& figuresP
                 ++b.withCollocationOnly;
             else if (k & 4)
                 ++b.withStandIn;
+        }
+        for (QSqlQuery q =
+                 db.run(u"SELECT ZL, IndexID FROM "_s + QuoteIdentifier(b.name) + u" ORDER BY TitleID"_s);
+             q.next();) {
+            const qint64 key = (qint64(q.value(1).toInt()) << 2) | q.value(0).toInt();
+            orders[int(exam)].append({headword.value(key), q.value(0).toInt() == 2});
         }
         b.headwords = int(words.size());
         b.phrases = int(phrases.size());
@@ -161,6 +238,19 @@ ContentFigures ReadContentFigures(const QString& dbPath, const QString& figuresP
                 b.entriesWithVoice +=
                     FindVoiceFile(programDir, headword.value((qint64(index) << 2) | 2)).isEmpty() ? 0 : 1;
         }
+    }
+
+    for (Exam exam : kAllExams) {
+        BookFigures& b = f.books[int(exam)];
+        QSet<QString> below;
+        if (const std::optional<Exam> lower = BookBelow(exam)) {
+            for (const BookOrderRow& row : orders[int(*lower)])
+                below.insert(row.headword);
+        }
+        const BookOrderFigures order = MeasureBookOrder(orders[int(exam)], below);
+        b.orderHead = order.head;
+        b.orderHeadNew = order.headNew;
+        b.longestPhraseRun = order.longestPhraseRun;
     }
 
     f.sentences = int(sentences.size());
@@ -181,6 +271,7 @@ ContentFigures ReadContentFigures(const QString& dbPath, const QString& figuresP
     f.similarGroups =
         db.count(u"SELECT COUNT(*) FROM LeisiWord1"_s) + db.count(u"SELECT COUNT(*) FROM LeisiPhrase1"_s);
     f.activeWords = db.count(u"SELECT COUNT(*) FROM "_s + QuoteIdentifier(u"积极词汇"_s));
+    readTeacherChecks(db, f);
     return f;
 }
 
@@ -203,6 +294,11 @@ void PrintContentReport(const ContentFigures& f, QTextStream& out) {
         else
             out << u", voice files not checked (no Voices folder)"_s;
         out << Qt::endl;
+        out << u"    order: "_s;
+        if (!b.below.isEmpty())
+            out << u"new against the book below "_s << percent(b.orderHeadNew, b.orderHead)
+                << u" of the first "_s << b.orderHead << u" headwords, "_s;
+        out << u"longest run of phrases "_s << b.longestPhraseRun << Qt::endl;
     }
     out << u"  totals: headwords "_s << f.headwords << u", senses "_s << f.senses << u", example sentences "_s
         << f.sentences << u", collocations "_s << f.collocations << u" (stand-ins "_s << f.standIns << u")"_s
@@ -214,6 +310,22 @@ void PrintContentReport(const ContentFigures& f, QTextStream& out) {
         << Qt::endl;
     out << u"          similar-word lists "_s << f.similarLists << u", groups "_s << f.similarGroups
         << u", active words "_s << f.activeWords << Qt::endl;
+    out << u"  checks: phonetics with ASCII marks "_s << percent(f.phoneticsWithAsciiMarks, f.phonetics)
+        << u", with \"ɒː\" "_s << f.phoneticsWithLongShortO << Qt::endl;
+    out << u"          example sentences witnessed by their translation "_s
+        << percent(f.witnessedExamples, f.sentenceExamples) << u" of "_s << f.sentenceExamples << Qt::endl;
+    out << u"          grammar-word items in the books "_s << f.grammarWordItems
+        << u", similar-word choices sharing a meaning with the sense "_s
+        << percent(f.similarSynonyms, f.similarChoices) << u" of "_s << f.similarChoices << Qt::endl;
+    out << u"          senses with example sentences "_s << f.sensesWithSentences << u": over "_s
+        << kExamplesPerSense << u" examples "_s << f.sensesOverExampleLimit
+        << u", with near-duplicate examples "_s << f.sensesWithNearDuplicates << Qt::endl;
+    out << u"          example sentences of "_s << kPreferredMinWords << u"–"_s << kPreferredMaxWords
+        << u" words "_s << percent(f.comfortableExamples, f.sentenceExamples) << u", under "_s
+        << kMinSentenceWords << u" words "_s << f.shortExamples << u", with a typo in the translation "_s
+        << f.typoExamples << Qt::endl;
+    out << u"          similar-word lists padded with a word neither alike nor of the group "_s
+        << percent(f.paddedSimilarLists, f.similarWordLists) << u" of "_s << f.similarWordLists << Qt::endl;
 }
 
 QStringList FailedQualityBars(const ContentFigures& f) {
@@ -232,6 +344,37 @@ QStringList FailedQualityBars(const ContentFigures& f) {
         if (b.wordsWithPhonetic < kMinPhoneticShare * b.headwords)
             failed.append(b.name + u": only "_s + percent(b.wordsWithPhonetic, b.headwords) +
                           u" of the single words have a phonetic"_s);
+        if (!b.below.isEmpty() && b.orderHeadNew < kMinNewAtHeadShare * b.orderHead)
+            failed.append(b.name + u": only "_s + percent(b.orderHeadNew, b.orderHead) + u" of the first "_s +
+                          QString::number(b.orderHead) + u" headwords are new against "_s + b.below);
+        if (b.longestPhraseRun > kMaxPhraseRun)
+            failed.append(b.name + u": "_s + QString::number(b.longestPhraseRun) +
+                          u" phrases stand one after another"_s);
     }
+    if (f.phoneticsWithAsciiMarks > 0 || f.phoneticsWithLongShortO > 0)
+        failed.append(
+            u"%1 phonetics written with ASCII marks, %2 with \"ɒː\""_s.arg(f.phoneticsWithAsciiMarks)
+                .arg(f.phoneticsWithLongShortO));
+    if (f.witnessedExamples < kMinWitnessedShare * f.sentenceExamples)
+        failed.append(u"only "_s + percent(f.witnessedExamples, f.sentenceExamples) +
+                      u" of the example sentences show the sense in their translation"_s);
+    if (f.grammarWordItems > 0)
+        failed.append(QString::number(f.grammarWordItems) + u" items of grammar words are asked"_s);
+    if (f.similarSynonyms > kMaxSynonymChoiceShare * f.similarChoices)
+        failed.append(percent(f.similarSynonyms, f.similarChoices) +
+                      u" of the similar-word choices share a meaning with the sense"_s);
+    if (f.sensesOverExampleLimit > 0 || f.sensesWithNearDuplicates > 0)
+        failed.append(u"%1 senses have more than %2 example sentences, %3 have near-duplicate ones"_s
+                          .arg(f.sensesOverExampleLimit)
+                          .arg(kExamplesPerSense)
+                          .arg(f.sensesWithNearDuplicates));
+    if (f.shortExamples > 0 || f.typoExamples > 0)
+        failed.append(u"%1 example sentences are under %2 words, %3 have a typo in their translation"_s
+                          .arg(f.shortExamples)
+                          .arg(kMinSentenceWords)
+                          .arg(f.typoExamples));
+    if (f.paddedSimilarLists > kMaxPaddedListShare * f.similarWordLists)
+        failed.append(percent(f.paddedSimilarLists, f.similarWordLists) +
+                      u" of the similar-word lists are padded with words that do not look alike"_s);
     return failed;
 }

@@ -21,6 +21,10 @@ struct BookFigures {
     int wordsWithPhonetic = 0;
     int entriesWithVoice = 0; // words and phrases with a voice file (when a voice folder was given)
     int tagCount = 0;         // ECDICT's count of the examination's tag (0 when unknown)
+    QString below;            // the name of the book below (see BookBelow); empty for the first
+    int orderHead = 0;        // distinct headwords at the start of the book (at most kOrderHead)
+    int orderHeadNew = 0;     // of them, headwords the book below does not hold
+    int longestPhraseRun = 0; // the most distinct phrases standing one after another
 };
 
 struct ContentFigures {
@@ -41,6 +45,24 @@ struct ContentFigures {
     int similarGroups = 0;
     int activeWords = 0;
     bool voicesChecked = false;
+
+    // Checks of what a teacher would see.
+    int phonetics = 0;                // single words with a phonetic
+    int phoneticsWithAsciiMarks = 0;  // of them, written with ':' or '\'' instead of ː and ˈ
+    int phoneticsWithLongShortO = 0;  // of them, with the impossible long short o "ɒː"
+    int sentenceExamples = 0;         // example sentences of senses (WordSent rows)
+    int witnessedExamples = 0;        // of them, whose Chinese translation shows the sense's meaning
+    int grammarWordItems = 0;         // book items of grammar words (articles, pronouns, be, …)
+    int similarChoices = 0;           // similar words offered as wrong choices (LeisiWord, all lists)
+    int similarSynonyms = 0;          // of them, words that share a whole meaning with the sense
+    int sensesWithSentences = 0;      // senses with example sentences
+    int sensesOverExampleLimit = 0;   // of them, with more than kExamplesPerSense
+    int sensesWithNearDuplicates = 0; // of them, with two examples differing by a few words only
+    int shortExamples = 0;            // example sentences under kMinSentenceWords words
+    int comfortableExamples = 0;      // example sentences of kPreferredMinWords to kPreferredMaxWords words
+    int typoExamples = 0;             // example sentences whose translation has an evident typo
+    int similarWordLists = 0;         // similar-word lists of word senses (LeisiWord)
+    int paddedSimilarLists = 0;       // of them, lists with a word neither alike nor of the word's group
 };
 
 // Reads the figures of the database `dbPath`. `figuresPath` (may be empty) is the converter's
@@ -54,9 +76,21 @@ void PrintContentReport(const ContentFigures& figures, QTextStream& out);
 
 // The quality bars the real database must meet; each failed bar as one line, empty when all hold:
 // headwords within 20 % of the ECDICT tag count, at least 95 % of the items askable as a meaning
-// question, at least 98 % of the single words with a phonetic.
+// question, at least 98 % of the single words with a phonetic; no phonetic with ASCII marks or "ɒː";
+// at least 70 % of the example sentences witnessed by their translation; no grammar word asked as a
+// meaning item; at most 2 % of the similar-word choices sharing a whole meaning with the sense; at
+// least 80 % of the first headwords of a book absent from the book below; at most
+// kMaxPhraseRun phrases one after another; at most 1 % of the similar-word lists padded with a word
+// that neither looks alike nor belongs to the word's group; no sense with more than
+// kExamplesPerSense example sentences or with two that differ by a few words only, no example
+// sentence under kMinSentenceWords words or with an evident typo in its translation.
 QStringList FailedQualityBars(const ContentFigures& figures);
 
 inline constexpr double kHeadwordTolerance = 0.20;
 inline constexpr double kMinAskableShare = 0.95;
 inline constexpr double kMinPhoneticShare = 0.98;
+inline constexpr double kMinWitnessedShare = 0.70;
+inline constexpr double kMaxSynonymChoiceShare = 0.02;
+inline constexpr double kMinNewAtHeadShare = 0.80;
+inline constexpr double kMaxPaddedListShare = 0.01;
+inline constexpr int kMaxPhraseRun = 2;

@@ -29,10 +29,14 @@ QList<CorpusSentence> LoadCorpus(const QString& path) {
     QList<CorpusSentence> sentences;
     QSet<QString> seen;
     QString line;
+    int lineNumber = 0;
     while (in.readLineInto(&line)) {
+        ++lineNumber;
         const QStringList fields = line.split(u'\t');
-        if (fields.size() < 3)
-            continue;
+        // Every pair carries its credit: a row without it is damaged, never shipped uncredited.
+        if (fields.size() != 3 || fields[2].trimmed().isEmpty())
+            throw Failure(
+                u"%1:%2: expected English, Chinese and credit separated by tabs"_s.arg(path).arg(lineNumber));
         CorpusSentence s;
         s.english = NormalizeEnglishText(fields[0]);
         s.chinese = cleanChinese(fields[1]);

@@ -12,6 +12,7 @@ struct CorpusSentence {
 };
 
 // Reads the pairs, keeping the first translation of each English sentence (the file often has the
-// same sentence twice, once per script of its translation). Rows without both texts are skipped.
-// Throws Failure when the file cannot be read.
+// same sentence twice, once per script of its translation). Rows without an English text or without
+// Chinese characters are skipped. Throws Failure when the file cannot be read or a row has not
+// exactly three fields with a credit.
 QList<CorpusSentence> LoadCorpus(const QString& path);

@@ -1,13 +1,29 @@
 #include "examplelinker.h"
 
+#include "meaningparser.h"
+#include "postagger.h"
 #include "sensechooser.h"
+#include "wordlists.h"
 
 #include <algorithm>
+#include <array>
 #include <QSet>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+bool hasFamily(const Headword& headword, const QString& family) {
+    return std::any_of(headword.senses.begin(), headword.senses.end(),
+                       [&](const Sense& sense) { return WordClassFamily(sense.wordClass) == family; });
+}
+
+// Words before which no verb stands.
+bool isArticleOrPossessive(const QString& lower) {
+    static const QSet<QString> words = {u"a"_s,   u"an"_s,  u"the"_s,   u"my"_s,   u"your"_s, u"his"_s,
+                                        u"its"_s, u"our"_s, u"their"_s, u"each"_s, u"every"_s};
+    return words.contains(lower);
+}
 
 constexpr int kLongText = 10;     // tokens; a longer example counts one grade harder
 constexpr int kVeryLongText = 16; // … and another above this
@@ -17,6 +33,48 @@ constexpr int kMaxNandu = 9;
 
 ExampleLinker::ExampleLinker(ContentModel& model)
     : m_model(model) {}
+
+void ExampleLinker::countWordClasses(const QList<ResolvedToken>& resolved, const QStringList& tags) {
+    for (int t = 0; t < resolved.size() && t < tags.size(); ++t) {
+        const int h = resolved[t].headword.isEmpty() ? -1 : m_model.find(resolved[t].headword);
+        const QString family = FamilyOfTag(tags[t]);
+        if (h >= 0 && !family.isEmpty() && !IsProperNounTag(tags[t]) &&
+            hasFamily(m_model.headwords[h], family)) {
+            m_classCounts[h][family] += 1;
+            m_taggedCounts[h] += 1;
+        }
+    }
+}
+
+double ExampleLinker::classShare(int headword, const QString& family) const {
+    const int total = m_taggedCounts.value(headword);
+    return total < kMinTaggedForShare ? -1.0 : double(m_classCounts.value(headword).value(family)) / total;
+}
+
+int ExampleLinker::witnessRareClass(int headword, int sense, const QString& chinese) const {
+    const Headword& hw = m_model.headwords[headword];
+    const QString family = WordClassFamily(hw.senses[sense].wordClass);
+    const double share = classShare(headword, family);
+    if (share < 0 || share >= kRareClassShare)
+        return sense;
+    // The word's commonest class in the sentences, and the best evidence of its senses.
+    const QHash<QString, int> counts = m_classCounts.value(headword);
+    QString main;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
+        if (main.isEmpty() || it.value() > counts.value(main))
+            main = it.key();
+    }
+    if (main.isEmpty() || main == family)
+        return sense;
+    int mainEvidence = 0;
+    for (const Sense& s : hw.senses) {
+        if (WordClassFamily(s.wordClass) == main)
+            mainEvidence = std::max(mainEvidence, ChineseEvidence(s.pieces, chinese));
+    }
+    if (ChineseEvidence(hw.senses[sense].pieces, chinese) > mainEvidence)
+        return sense;
+    return ChooseSense(hw, chinese, main, kTaggedFamilyWeight);
+}
 
 void ExampleLinker::linkWords(int example, const QList<ResolvedToken>& resolved) {
     const ExampleText& text = m_model.examples[example];
@@ -36,8 +94,26 @@ void ExampleLinker::linkWords(int example, const QList<ResolvedToken>& resolved)
         const int h = m_model.find(word);
         if (h < 0)
             continue;
-        const QString family = GuessFamily(text.tokens, t, resolved[t].formType);
-        const int sense = ChooseSense(m_model.headwords[h], text.chinese, family);
+        // The tagger's class when it gave one; a proper-noun tag only says the word is capitalised.
+        // After a form of be or a linking verb the tagger's lexicon often reads a predicative
+        // adjective as a noun or a verb ("you may be right", "I'm right"): the context decides.
+        // A noun right after a subject pronoun ("He runs." tagged as plural "runs") or a verb right
+        // after an article or possessive ("The house I bought", "our house,") is no sentence's
+        // grammar: the context decides there too.
+        const QString tag = t < text.tags.size() ? text.tags[t] : QString();
+        const QString previous = PreviousWordKey(text.tokens, t);
+        const bool doubtful =
+            ((tag == u"NN"_s || tag == u"VB"_s) && IsLinkingVerb(previous)) ||
+            (tag.startsWith(u"NN"_s) && IsSubjectPronoun(previous) && previous != u"you"_s) ||
+            (tag.startsWith(u"VB"_s) && isArticleOrPossessive(previous));
+        const bool tagged = !tag.isEmpty() && !IsProperNounTag(tag) && !doubtful;
+        QString family = tagged ? FamilyOfTag(tag) : GuessFamily(text.tokens, t, resolved[t].formType);
+        // The tagger marks a subordinating conjunction ("while", "since") as a preposition.
+        if (tagged && family == u"prep."_s && !hasFamily(m_model.headwords[h], family))
+            family = u"conj."_s;
+        int sense = ChooseSense(m_model.headwords[h], text.chinese, family,
+                                tagged ? kTaggedFamilyWeight : kGuessedFamilyWeight);
+        sense = witnessRareClass(h, sense, text.chinese);
         const QString& key = text.tokens[t].key;
         if (!byKey.contains(key))
             keyOrder.append(key);
@@ -113,6 +189,13 @@ int ExampleLinker::exampleNandu(int example, int headword) const {
     return std::min(hardest, kMaxNandu);
 }
 
+const QStringList& ExampleLinker::wordsOf(const ExampleText& text) {
+    auto it = m_wordsOfExample.find(text.id);
+    if (it == m_wordsOfExample.end())
+        it = m_wordsOfExample.insert(text.id, SentenceWords(text.english));
+    return *it;
+}
+
 void ExampleLinker::chooseExamples() {
     // For each sense, the links that could serve as its examples (one per text).
     QHash<qint64, QList<int>> candidates;
@@ -127,7 +210,11 @@ void ExampleLinker::chooseExamples() {
         const bool insidePhrase = !tokens.isEmpty() && std::all_of(tokens.begin(), tokens.end(), [&](int t) {
             return m_phraseTokens.contains((qint64(link.example) << 16) | t);
         });
-        if (insidePhrase)
+        // A word inside a phrase of the books shares the phrase's sentence only where the
+        // translation shows the word's own sense ("accustomed" in "accustomed to": 习惯了; not
+        // "fed" of "feed" in "fed up").
+        if (insidePhrase && ChineseEvidence(m_model.headwords[link.headword].senses[link.sense].pieces,
+                                            m_model.examples[link.example].chinese) == 0)
             continue;
         seen.insert(textKey);
         candidates[senseKey].append(l);
@@ -135,8 +222,14 @@ void ExampleLinker::chooseExamples() {
     for (auto it = candidates.begin(); it != candidates.end(); ++it) {
         QList<int>& list = it.value();
         QHash<int, int> nandu;
-        for (int l : list)
-            nandu.insert(l, exampleNandu(m_model.links[l].example, m_model.links[l].headword));
+        QSet<int> witnessed; // texts whose translation shows the sense: taken first
+        for (int l : list) {
+            const Link& link = m_model.links[l];
+            nandu.insert(l, exampleNandu(link.example, link.headword));
+            if (ChineseEvidence(m_model.headwords[link.headword].senses[link.sense].pieces,
+                                m_model.examples[link.example].chinese) > 0)
+                witnessed.insert(l);
+        }
         std::stable_sort(list.begin(), list.end(), [&](int a, int b) {
             const ExampleText& ea = m_model.examples[m_model.links[a].example];
             const ExampleText& eb = m_model.examples[m_model.links[b].example];
@@ -148,13 +241,42 @@ void ExampleLinker::chooseExamples() {
                 return ea.tokens.size() < eb.tokens.size();
             return ea.id < eb.id;
         });
-        const qsizetype n = list.size();
-        const qsizetype keep = std::min<qsizetype>(n, kExamplesPerSense);
-        for (qsizetype i = 0; i < keep; ++i) {
-            const qsizetype pick = keep == 1 ? 0 : (i * (n - 1)) / (keep - 1);
-            Link& link = m_model.links[list[pick]];
+        // Sentences of a comfortable length whose translation shows the sense first; too short
+        // ones and those with a miswritten translation never.
+        std::array<QList<int>, 4> pools; // by (length outside the preferred range, not witnessed)
+        for (int l : std::as_const(list)) {
+            const ExampleText& text = m_model.examples[m_model.links[l].example];
+            const qsizetype words = wordsOf(text).size();
+            if (text.kind == 1 && (words < kMinSentenceWords || HasEvidentChineseTypo(text.chinese)))
+                continue;
+            const bool comfortable =
+                text.kind == 1 && words >= kPreferredMinWords && words <= kPreferredMaxWords;
+            pools[(comfortable ? 0 : 2) + (witnessed.contains(l) ? 0 : 1)].append(l);
+        }
+        QList<int> chosen;
+        auto choose = [&](int l) {
+            if (chosen.size() >= kExamplesPerSense || chosen.contains(l))
+                return;
+            const QStringList& words = wordsOf(m_model.examples[m_model.links[l].example]);
+            for (int c : std::as_const(chosen)) {
+                if (NearDuplicates(words, wordsOf(m_model.examples[m_model.links[c].example])))
+                    return;
+            }
+            chosen.append(l);
+        };
+        for (const QList<int>& pool : pools) {
+            // Spread over the pool from easy to hard, then fill in order.
+            const qsizetype n = pool.size();
+            const qsizetype want = std::min<qsizetype>(n, kExamplesPerSense - chosen.size());
+            for (qsizetype i = 0; i < want; ++i)
+                choose(pool[want == 1 ? 0 : (i * (n - 1)) / (want - 1)]);
+            for (int l : pool)
+                choose(l);
+        }
+        for (int l : std::as_const(chosen)) {
+            Link& link = m_model.links[l];
             link.isExample = true;
-            link.exampleNandu = nandu[list[pick]];
+            link.exampleNandu = nandu[l];
         }
     }
 }

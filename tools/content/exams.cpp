@@ -51,6 +51,14 @@ int ExamLevel(Exam exam) {
     return 0;
 }
 
+std::optional<Exam> BookBelow(Exam exam) {
+    for (int i = int(exam) - 1; i >= 0; --i) {
+        if (ExamLevel(kAllExams[i]) < ExamLevel(exam))
+            return kAllExams[i];
+    }
+    return std::nullopt;
+}
+
 int LowestExamLevel(ExamSet set) {
     int lowest = 0;
     for (Exam exam : kAllExams) {

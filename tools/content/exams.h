@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <QString>
 #include <QtGlobal>
 
@@ -31,6 +32,10 @@ QString ExamBookName(Exam exam);
 
 // The difficulty level of an examination's vocabulary, 1 (中考) to 4 (六级); 考研 ranks with 四级.
 int ExamLevel(Exam exam);
+
+// The book a learner of `exam` has finished before: the nearest book before it in book order whose
+// level is lower (高考 for 四级 and 考研, 四级 for 六级); none for 中考.
+std::optional<Exam> BookBelow(Exam exam);
 
 // The lowest level among the examinations of `set`; 0 for an empty set.
 int LowestExamLevel(ExamSet set);

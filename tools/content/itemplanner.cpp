@@ -3,9 +3,11 @@
 #include "collocationfinder.h"
 #include "examplelinker.h"
 #include "meaningparser.h"
+#include "sensechooser.h"
 #include "wordlists.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <QRegularExpression>
 
@@ -13,7 +15,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double kPhraseAfterWord = 0.5; // a phrase follows the word that sets its rank
 constexpr double kPhraseDefaultRank = 5000;
 
 // The share of a word-class family in ECDICT's "n:46/v:54" field; -1 when not given.
@@ -122,13 +123,81 @@ int MakeItemsAskable(ContentModel& model, ExampleLinker& linker, int nextId) {
     return nextId;
 }
 
-void OrderItems(ContentModel& model) {
-    QHash<qint64, int> uses; // (headword, sense) → links
-    for (const Link& link : model.links)
-        uses[(qint64(link.headword) << 8) | link.sense] += 1;
+void LeaveOutRareClasses(ContentModel& model, const std::function<double(int, const QString&)>& share,
+                         double minShare) {
     for (int h = 0; h < model.headwords.size(); ++h) {
         Headword& hw = model.headwords[h];
-        if (hw.kind != 1 || hw.items.size() < 2)
+        if (hw.exams == 0 || hw.kind != 1)
+            continue;
+        auto rare = [&](int s) {
+            const double value = share(h, WordClassFamily(hw.senses[s].wordClass));
+            return value >= 0 && value < minShare;
+        };
+        QList<Item> kept;
+        for (Item item : hw.items) {
+            item.senses.removeIf(rare);
+            if (!item.senses.isEmpty())
+                kept.append(item);
+        }
+        if (!kept.isEmpty())
+            hw.items = kept;
+    }
+}
+
+void DropUnwitnessedPieces(ContentModel& model) {
+    QHash<qint64, QList<int>> sentencesOf; // (headword, sense) → example sentences that use it
+    for (const Link& link : model.links) {
+        if (link.headword >= 0 && model.examples[link.example].kind == 1)
+            sentencesOf[(qint64(link.headword) << 8) | link.sense].append(link.example);
+    }
+    for (auto it = sentencesOf.constBegin(); it != sentencesOf.constEnd(); ++it) {
+        if (it.value().size() < kWitnessingSentences)
+            continue;
+        Sense& sense = model.headwords[int(it.key() >> 8)].senses[int(it.key() & 0xFF)];
+        if (sense.pieces.size() <= kKeptPieces)
+            continue;
+        QStringList kept;
+        for (int p = 0; p < sense.pieces.size(); ++p) {
+            const QString& piece = sense.pieces[p];
+            const bool shown = std::any_of(it.value().begin(), it.value().end(), [&](int example) {
+                return ChineseEvidence({piece}, model.examples[example].chinese) > 0;
+            });
+            if (p < kKeptPieces || shown)
+                kept.append(piece);
+        }
+        sense.pieces = kept;
+    }
+}
+
+void OrderSensesOfItem(Item& item, const std::function<int(int)>& sentenceUses,
+                       const std::function<int(int)>& anyUses) {
+    std::stable_sort(item.senses.begin(), item.senses.end(),
+                     [&](int a, int b) { return sentenceUses(a) > sentenceUses(b); });
+    if (item.senses.size() < 2 || sentenceUses(item.senses.first()) < kUsesToLeaveOthersOut)
+        return;
+    item.senses.erase(
+        std::remove_if(item.senses.begin() + 1, item.senses.end(), [&](int s) { return anyUses(s) == 0; }),
+        item.senses.end());
+}
+
+void OrderItems(ContentModel& model) {
+    QHash<qint64, int> uses;         // (headword, sense) → links
+    QHash<qint64, int> sentenceUses; // (headword, sense) → links in example sentences
+    for (const Link& link : model.links) {
+        const qint64 key = (qint64(link.headword) << 8) | link.sense;
+        uses[key] += 1;
+        if (model.examples[link.example].kind == 1)
+            sentenceUses[key] += 1;
+    }
+    for (int h = 0; h < model.headwords.size(); ++h) {
+        Headword& hw = model.headwords[h];
+        if (hw.kind != 1)
+            continue;
+        for (Item& item : hw.items)
+            OrderSensesOfItem(
+                item, [&](int sense) { return sentenceUses.value((qint64(h) << 8) | sense); },
+                [&](int sense) { return uses.value((qint64(h) << 8) | sense); });
+        if (hw.items.size() < 2)
             continue;
         QHash<const Item*, std::pair<int, int>> weight; // (class share, sentence uses)
         for (const Item& item : hw.items) {
@@ -157,7 +226,7 @@ void OrderItems(ContentModel& model) {
 }
 
 void FillBooks(ContentModel& model) {
-    // The rank that places a phrase: that of its rarest content word.
+    // The rank of a phrase among phrases of one head word: that of its rarest content word.
     auto phraseRank = [&](const Headword& phrase) {
         double rank = 0;
         for (const QString& word : phrase.text.split(u' ', Qt::SkipEmptyParts)) {
@@ -168,37 +237,85 @@ void FillBooks(ContentModel& model) {
             if (h >= 0 && model.headwords[h].kind == 1)
                 rank = std::max(rank, model.headwords[h].rank);
         }
-        return (rank > 0 ? rank : kPhraseDefaultRank) + kPhraseAfterWord;
+        return rank > 0 ? rank : kPhraseDefaultRank;
     };
     for (Exam exam : kAllExams) {
+        const std::optional<Exam> below = BookBelow(exam);
+        auto isNew = [&](const Headword& hw) { return !below || !HasExam(hw.exams, *below); };
         struct Entry {
+            bool fresh; // not in the book below
             double rank;
-            int kind;
             QString sortText;
             int headword;
+            int head = -1; // phrases: position of the head word in the word order
         };
-        QList<Entry> entries;
+        QList<Entry> words;
+        QList<Entry> phrases;
         for (int h = 0; h < model.headwords.size(); ++h) {
             const Headword& hw = model.headwords[h];
-            if (!HasExam(hw.exams, exam))
+            // Grammar words are met in every sentence but never asked as meanings.
+            if (!HasExam(hw.exams, exam) || (hw.kind == 1 && IsGrammarWord(hw.text.toLower())))
                 continue;
-            const double rank = hw.kind == 1 ? hw.rank : phraseRank(hw);
-            entries.append({rank, hw.kind, hw.text.toLower(), h});
+            if (hw.kind == 1)
+                words.append({isNew(hw), hw.rank, hw.text.toLower(), h});
+            else
+                phrases.append({isNew(hw), phraseRank(hw), hw.text.toLower(), h});
         }
-        std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        // The words new at this level first, then those the book below taught; commonest first.
+        std::sort(words.begin(), words.end(), [](const Entry& a, const Entry& b) {
+            if (a.fresh != b.fresh)
+                return a.fresh;
             if (a.rank != b.rank)
                 return a.rank < b.rank;
-            if (a.kind != b.kind)
-                return a.kind < b.kind;
             return a.sortText < b.sortText;
         });
+        QHash<QString, int> position;
+        for (int i = 0; i < words.size(); ++i)
+            position.insert(words[i].sortText, i);
+        // A phrase follows the last of its words that the book teaches, so that its words are known.
+        for (Entry& phrase : phrases) {
+            for (const QString& word : phrase.sortText.split(u' ', Qt::SkipEmptyParts))
+                phrase.head = std::max(phrase.head, position.value(word, -1));
+            // None of its words in the book ("be interested in" with "interest"): the phrase
+            // goes where its rank puts it among the words as new or as old as itself.
+            for (int i = 0; phrase.head < 0 && i < words.size(); ++i) {
+                const bool lastOfPart = i + 1 == words.size() || words[i + 1].fresh != phrase.fresh;
+                if (words[i].fresh == phrase.fresh && (words[i].rank >= phrase.rank || lastOfPart))
+                    phrase.head = i;
+            }
+            if (phrase.head < 0)
+                phrase.head = int(words.size()) - 1;
+        }
+        std::sort(phrases.begin(), phrases.end(), [](const Entry& a, const Entry& b) {
+            if (a.head != b.head)
+                return a.head < b.head;
+            if (a.rank != b.rank)
+                return a.rank < b.rank;
+            return a.sortText < b.sortText;
+        });
+
         QList<BookRow>& rows = model.books[int(exam)];
         rows.clear();
-        for (const Entry& e : entries) {
-            for (int i = 0; i < model.headwords[e.headword].items.size(); ++i) {
+        auto place = [&](int headword) {
+            for (int i = 0; i < model.headwords[headword].items.size(); ++i) {
                 const int unit = int(rows.size()) / kUnitSize + 1;
-                rows.append({e.headword, i, QString::number(unit)});
+                rows.append({headword, i, QString::number(unit)});
             }
+        };
+        // At most one phrase after each word: the phrases of a word with many wait for the next
+        // words rather than stand in a block after it.
+        QList<int> waiting;
+        qsizetype nextPhrase = 0;
+        for (int i = 0; i < words.size(); ++i) {
+            place(words[i].headword);
+            for (; nextPhrase < phrases.size() && phrases[nextPhrase].head <= i; ++nextPhrase)
+                waiting.append(phrases[nextPhrase].headword);
+            if (!waiting.isEmpty())
+                place(waiting.takeFirst());
         }
+        for (; nextPhrase < phrases.size(); ++nextPhrase)
+            waiting.append(phrases[nextPhrase].headword);
+        for (int h : std::as_const(waiting))
+            place(h);
     }
 }

@@ -16,8 +16,17 @@ struct Headword;
 QString GuessFamily(const QList<SentenceToken>& tokens, int index, QChar formType);
 
 // How strongly a Chinese text suggests a sense: 0 for no sign, more for a longer contained piece
-// or more shared characters.
+// or more shared characters; at least kWholePieceEvidence when a whole piece stands in the text.
+inline constexpr int kWholePieceEvidence = 100;
 int ChineseEvidence(const QStringList& pieces, const QString& chinese);
 
-// The index of the chosen sense; `family` is a guessed family (may be empty).
-int ChooseSense(const Headword& headword, const QString& chinese, const QString& family);
+// The index of the chosen sense; `family` is the family the context suggests (may be empty), worth
+// `familyWeight` to the senses of that family. A guess from the neighbouring words counts less than
+// a meaning piece in the translation. The tagger's word class counts more than characters the
+// translation shares with another class's meaning, and more than a one-character piece of it (盖),
+// but less than a longer piece of it (构造 for the noun "structure" the tagger took for a verb):
+// the translation is the second witness, and it overrules the tagger only when it is clear.
+inline constexpr int kGuessedFamilyWeight = 30;
+inline constexpr int kTaggedFamilyWeight = kWholePieceEvidence + 5;
+int ChooseSense(const Headword& headword, const QString& chinese, const QString& family,
+                int familyWeight = kGuessedFamilyWeight);

@@ -16,13 +16,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kMaxWords = 5;
-constexpr int kShortWord = 5;             // up to this length one edit makes a look-alike, longer words two
-constexpr int kMinWords = 3;              // wrong choices kept at least, when the data allows
-constexpr int kRankWindow = 200;          // how far in frequency order the last resort looks
-constexpr int kSameMeaningEvidence = 100; // a whole piece of one meaning in the other
-constexpr int kHeadLetters = 2;           // look-alikes are sought among words sharing the first two letters
-constexpr int kTailLetters = 3;           // … or the last three (affect, effect)
-constexpr int kPhraseStride = 7919;       // a prime: spreads the fallback phrases over the list
+constexpr int kShortWord = 5;   // up to this length one edit makes a look-alike, longer words two
+constexpr int kHeadLetters = 2; // look-alikes are sought among words sharing the first two letters
+constexpr int kTailLetters = 3; // … or the last three (affect, effect)
 
 QString primaryFamily(const Headword& hw, int sense) {
     return WordClassFamily(hw.senses[sense].wordClass);
@@ -67,10 +63,16 @@ QString allMeanings(const Headword& hw) {
 // True when a whole meaning piece of `other` stands in `meaning`.
 bool sameMeaning(const Headword& other, const QString& meaning) {
     for (const Sense& s : other.senses) {
-        if (ChineseEvidence(s.pieces, meaning) >= kSameMeaningEvidence)
+        if (ChineseEvidence(s.pieces, meaning) >= kWholePieceEvidence)
             return true;
     }
     return false;
+}
+
+bool sharesAffix(const QString& a, const QString& b) {
+    return a.size() >= kLookAlikeAffix && b.size() >= kLookAlikeAffix &&
+           (a.left(kLookAlikeAffix) == b.left(kLookAlikeAffix) ||
+            a.right(kLookAlikeAffix) == b.right(kLookAlikeAffix));
 }
 
 } // namespace
@@ -114,6 +116,15 @@ int EditDistance(const QString& a, const QString& b) {
     return previous[b.size()];
 }
 
+bool LooksAlike(const QString& a, const QString& b) {
+    if (a.contains(u' ') || b.contains(u' ')) {
+        const QStringList pa = a.split(u' ', Qt::SkipEmptyParts);
+        const QStringList pb = b.split(u' ', Qt::SkipEmptyParts);
+        return !pa.isEmpty() && !pb.isEmpty() && (pa.first() == pb.first() || pa.last() == pb.last());
+    }
+    return sharesAffix(a, b) || EditDistance(a, b) <= kLookAlikeEdits;
+}
+
 QList<SimilarList> BuildSimilarLists(const ContentModel& model, const QList<QStringList>& resembleGroups,
                                      const QList<std::pair<QString, QString>>& variants) {
     QHash<QString, QStringList> variantsOf;
@@ -151,11 +162,6 @@ QList<SimilarList> BuildSimilarLists(const ContentModel& model, const QList<QStr
         byHead[hw.text.left(kHeadLetters)].append(h);
         byTail[hw.text.right(kTailLetters)].append(h);
     }
-    std::sort(words.begin(), words.end(),
-              [&](int a, int b) { return model.headwords[a].rank < model.headwords[b].rank; });
-    QHash<int, int> rankPosition;
-    for (int i = 0; i < words.size(); ++i)
-        rankPosition.insert(words[i], i);
 
     QHash<QString, QList<int>> groupsOfWord;
     for (int g = 0; g < resembleGroups.size(); ++g) {
@@ -190,11 +196,9 @@ QList<SimilarList> BuildSimilarLists(const ContentModel& model, const QList<QStr
                     take(model.headwords[other].text);
                 for (int other : phrasesByWord.value(u"last:"_s + parts.last()))
                     take(model.headwords[other].text);
-                for (int i = 0; chosen.size() < kMinWords && i < phrases.size(); ++i)
-                    take(model.headwords[phrases[(h + i * kPhraseStride) % phrases.size()]].text);
             } else {
                 const QString family = primaryFamily(hw, s);
-                const int maxEdits = hw.text.size() <= kShortWord ? 1 : 2;
+                const int maxEdits = hw.text.size() <= kShortWord ? 1 : kLookAlikeEdits;
                 QList<std::pair<int, int>> alike; // (distance, headword)
                 QSet<int> considered;
                 for (const QList<int>* bucket :
@@ -206,8 +210,9 @@ QList<SimilarList> BuildSimilarLists(const ContentModel& model, const QList<QStr
                         const Headword& o = model.headwords[other];
                         if (!hasFamily(o, family) || isInflectionPair(hw.text, o.text))
                             continue;
+                        // Short words look alike only one edit apart (cat, cut; not cat, dog).
                         const int d = EditDistance(hw.text, o.text);
-                        if (d <= maxEdits)
+                        if (d <= maxEdits || sharesAffix(hw.text, o.text))
                             alike.append({d, other});
                     }
                 }
@@ -220,18 +225,6 @@ QList<SimilarList> BuildSimilarLists(const ContentModel& model, const QList<QStr
                         if (other >= 0 && model.headwords[other].kind == 1 &&
                             hasFamily(model.headwords[other], family))
                             take(member);
-                    }
-                }
-                // Last resort: words of the same class and similar frequency, so that a test has
-                // its two wrong choices.
-                const int at = rankPosition.value(h, -1);
-                for (int step = 1; at >= 0 && chosen.size() < kMinWords && step <= kRankWindow; ++step) {
-                    for (int pos : {at - step, at + step}) {
-                        if (pos < 0 || pos >= words.size() || chosen.size() >= kMinWords)
-                            continue;
-                        const Headword& o = model.headwords[words[pos]];
-                        if (hasFamily(o, family) && !isInflectionPair(hw.text, o.text))
-                            take(o.text);
                     }
                 }
             }

@@ -72,6 +72,17 @@ bool IsFunctionWord(const QString& lower) {
     return words.contains(lower);
 }
 
+bool IsGrammarWord(const QString& lower) {
+    static const QSet<QString> words = {
+        u"a"_s,    u"an"_s,    u"the"_s,  u"be"_s,    u"am"_s,     u"is"_s,   u"are"_s,   u"was"_s, u"were"_s,
+        u"been"_s, u"being"_s, u"to"_s,   u"of"_s,    u"and"_s,    u"or"_s,   u"nor"_s,   u"but"_s, u"than"_s,
+        u"i"_s,    u"me"_s,    u"my"_s,   u"mine"_s,  u"you"_s,    u"your"_s, u"yours"_s, u"he"_s,  u"him"_s,
+        u"his"_s,  u"she"_s,   u"her"_s,  u"hers"_s,  u"it"_s,     u"its"_s,  u"we"_s,    u"us"_s,  u"our"_s,
+        u"ours"_s, u"they"_s,  u"them"_s, u"their"_s, u"theirs"_s,
+    };
+    return words.contains(lower);
+}
+
 bool IsPossessive(const QString& lower) {
     static const QSet<QString> words = {u"my"_s,  u"your"_s,  u"his"_s,   u"her"_s,  u"its"_s,
                                         u"our"_s, u"their"_s, u"one's"_s, u"whose"_s};

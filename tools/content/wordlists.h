@@ -18,6 +18,10 @@ bool IsPreposition(const QString& lower);
 // Function words (articles, prepositions, particles, pronouns, auxiliaries): they do not decide
 // which book a phrase belongs to, and a phrase matches them only exactly.
 bool IsFunctionWord(const QString& lower);
+// Grammar words: articles, forms of be, the particle to, of, the plain conjunctions and the
+// personal, object and possessive pronouns. Their Chinese "meaning" is a grammatical note or a single
+// obvious character, so they are never asked as meaning items.
+bool IsGrammarWord(const QString& lower);
 // my, your, his, … one's: what "one's" stands for in a phrase.
 bool IsPossessive(const QString& lower);
 // myself, yourself, … oneself: what "oneself" stands for in a phrase.

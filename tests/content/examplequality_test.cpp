@@ -1,0 +1,80 @@
+// Which sentences may show a sense, and how many of them.
+#include "contenttestsupport.h"
+#include "examplelinker.h"
+#include "examplequality.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(ExampleQualityTest, NearDuplicatesAndTypos) {
+    struct Pair {
+        QString a;
+        QString b;
+        bool near;
+    };
+    const Pair pairs[] = {
+        {u"I'm accustomed to the climate."_s, u"I'm accustomed to the cold."_s, true},
+        {u"Tom is accustomed to getting up early."_s, u"I'm accustomed to getting up early."_s, true},
+        {u"He runs in the park every day."_s, u"My uncle runs a small hotel near the sea."_s, false},
+        {u"The house I bought is pretty far from downtown."_s, u"It's a modern house."_s, false},
+    };
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(p.a.toStdString());
+        EXPECT_EQ(NearDuplicates(SentenceWords(p.a), SentenceWords(p.b)), p.near);
+    }
+    EXPECT_EQ(SentenceWords(u"Run, Tom!"_s), (QStringList{u"run"_s, u"tom"_s}));
+
+    struct Chinese {
+        QString text;
+        bool typo;
+    };
+    const Chinese texts[] = {
+        {u"他是个咄咄逼人的的人。"_s, true}, {u"昨晚我领居家着火了。"_s, true},
+        {u"他的的确确来过。"_s, false},      {u"汤姆问我我是不是累了。"_s, false},
+        {u"我的邻居很友好。"_s, false},
+    };
+    for (const Chinese& c : texts)
+        EXPECT_EQ(HasEvidentChineseTypo(c.text), c.typo) << c.text.toStdString();
+}
+
+// Of seven sentences that contain a sense, the chosen examples are at most three, none too short,
+// none with a typo, none a near copy of another; sentences of a comfortable length come first.
+TEST(ExampleQualityTest, ChosenExamplesKeepTheLimits) {
+    ContentModel model = ModelOf({Entry(u"climate"_s, u"n. 气候"_s, u"gk"_s, {}, 3000)});
+    const QList<std::pair<QString, QString>> sentences = {
+        {u"Climate matters."_s, u"气候很重要。"_s},                            // too short
+        {u"I'm accustomed to the climate."_s, u"我对这气候习惯了。"_s},        // chosen
+        {u"I'm accustomed to the climate here."_s, u"我习惯了这里的气候。"_s}, // near copy
+        {u"The climate here is mild."_s, u"这里的的气候温和。"_s},             // typo
+        {u"Japan has a mild climate."_s, u"日本气候温和。"_s},                 // chosen
+        {u"The climate of this island is very pleasant in winter."_s, u"这个岛冬天的气候很宜人。"_s},
+        {u"Scientists who study the climate of the whole planet have warned for many years that it "
+         u"is getting warmer than it has ever been."_s,
+         u"研究整个地球气候的科学家多年来一直警告说气候正在变暖。"_s}, // long: only when needed
+    };
+    const int climate = model.find(u"climate"_s);
+    ExampleLinker linker(model);
+    for (const auto& [english, chinese] : sentences) {
+        ExampleText text;
+        text.id = int(model.examples.size()) + 1;
+        text.english = english;
+        text.chinese = chinese;
+        text.tokens = Tokens(english);
+        model.examples.append(text);
+        linker.addLink({int(model.examples.size()) - 1, climate, 0, u"climate"_s, 0});
+    }
+    linker.chooseExamples();
+    QStringList chosen;
+    for (const Link& link : model.links) {
+        if (link.isExample)
+            chosen.append(model.examples[link.example].english);
+    }
+    chosen.sort();
+    EXPECT_EQ(chosen, (QStringList{u"I'm accustomed to the climate."_s, u"Japan has a mild climate."_s,
+                                   u"The climate of this island is very pleasant in winter."_s}));
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+// Ordering and pruning the senses of a learning item by their use in the examples.
+#include "contenttestsupport.h"
+#include "itemplanner.h"
+
+#include <gtest/gtest.h>
+#include <QHash>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(OrderSensesOfItemTest, UsedSensesFirstUnusedOnesLeaveAWellUsedItem) {
+    struct Case {
+        const char* name;
+        QList<int> senses;
+        QHash<int, int> sentences; // sense → example sentences
+        QHash<int, int> anyUse;    // sense → examples of any kind (sentences included)
+        QList<int> expected;
+    };
+    const Case cases[] = {
+        {"most used first, ties keep ECDICT's order",
+         {0, 1, 2},
+         {{1, 5}, {2, 1}, {0, 1}},
+         {{1, 5}, {2, 1}, {0, 1}},
+         {1, 0, 2}},
+        {"a sense without any example leaves a well-used item",
+         {0, 1, 2},
+         {{2, 3}},
+         {{2, 3}, {0, 1}},
+         {2, 0}},
+        {"… but stays when the first sense is barely used", {0, 1, 2}, {{2, 2}}, {{2, 2}}, {2, 0, 1}},
+        {"a sense with only a collocation stays", {0, 1}, {{0, 4}}, {{0, 4}, {1, 1}}, {0, 1}},
+        {"one sense stays as it is", {3}, {}, {}, {3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Item item{c.senses};
+        OrderSensesOfItem(
+            item, [&](int s) { return c.sentences.value(s); }, [&](int s) { return c.anyUse.value(s); });
+        EXPECT_EQ(item.senses, c.expected);
+    }
+}
+
+// Pieces after the first two leave a sense that three sentences use, unless a translation shows them.
+TEST(DropUnwitnessedPiecesTest, KeepsWhatTheSentencesShow) {
+    ContentModel model = ModelOf({Entry(u"fog"_s, u"n. 雾, 迷惑, (割后的)最生草, 苔藓"_s, u"gk"_s),
+                                  Entry(u"smog"_s, u"n. 烟雾, 雾霾, 浓烟, 尘雾"_s, u"gk"_s)});
+    ASSERT_EQ(model.headwords[0].senses.size(), 1);
+    auto addSentence = [&](int headword, const QString& chinese) {
+        ExampleText text;
+        text.kind = 1;
+        text.chinese = chinese;
+        model.examples.append(text);
+        Link link;
+        link.example = int(model.examples.size()) - 1;
+        link.headword = headword;
+        link.sense = 0;
+        model.links.append(link);
+    };
+    addSentence(0, u"我们在雾中迷了路。"_s);
+    addSentence(0, u"伦敦以雾著名。"_s);
+    addSentence(0, u"石头上长满了苔藓。"_s);
+    addSentence(1, u"城市里全是烟雾。"_s); // two sentences are too few to judge
+    addSentence(1, u"烟雾很浓。"_s);
+    DropUnwitnessedPieces(model);
+    EXPECT_EQ(model.headwords[0].senses[0].pieces, (QStringList{u"雾"_s, u"迷惑"_s, u"苔藓"_s}));
+    EXPECT_EQ(model.headwords[1].senses[0].pieces.size(), 4);
+}
+
+} // namespace
+
+namespace {
+
+// "safety" is a noun in nearly every sentence: ECDICT's verb 保护 is not asked; a word whose
+// classes are not known from the sentences keeps them all, and a headword keeps its last item.
+TEST(LeaveOutRareClassesTest, RareClassesAreNotAsked) {
+    ContentModel model = ModelOf({
+        Entry(u"safety"_s, u"n. 安全, 保险\\nvt. 保护, 防护"_s, u"zk"_s, {}, 1500),
+        Entry(u"hug"_s, u"n. 拥抱\\nvt. 紧抱"_s, u"gk"_s, {}, 4000),
+        Entry(u"tractor"_s, u"n. 拖拉机"_s, u"gk"_s, {}, 6000),
+    });
+    const QHash<QString, QHash<QString, double>> shares = {
+        {u"safety"_s, {{u"n"_s, 0.97}, {u"v"_s, 0.03}}},
+        {u"tractor"_s, {{u"n"_s, 0.05}}}, // a tagger's slip cannot take the word's only class
+    };
+    LeaveOutRareClasses(
+        model,
+        [&](int h, const QString& family) {
+            const QString& word = model.headwords[h].text;
+            return shares.contains(word) ? shares[word].value(family, 0.0) : -1.0;
+        },
+        0.10);
+    struct Case {
+        QString word;
+        QStringList classes; // of the senses asked, in item order
+    };
+    const Case cases[] = {
+        {u"safety"_s, {u"n."_s}},
+        {u"hug"_s, {u"n."_s, u"vt."_s}},
+        {u"tractor"_s, {u"n."_s}},
+    };
+    for (const Case& c : cases) {
+        const Headword& hw = model.headwords[model.find(c.word)];
+        QStringList classes;
+        for (const Item& item : hw.items) {
+            for (int s : item.senses) {
+                if (!classes.contains(hw.senses[s].wordClass))
+                    classes.append(hw.senses[s].wordClass);
+            }
+        }
+        EXPECT_EQ(classes, c.classes) << c.word.toStdString();
+    }
+}
+
+} // namespace
