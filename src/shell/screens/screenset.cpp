@@ -8,8 +8,6 @@ ScreenSet::ScreenSet(ScreenHost& host, RunState& run, Session& session, Learning
     , exams(host, ScreenState::Exam, u"ExamBack.jpg"_s, u"操作提示：请选择一种评测项目开始测验。"_s)
     , records(host, ScreenState::Record, u"RecordBack.jpg"_s,
               u"操作提示：在记录窗口可查看学习进度、复习时间、复习数量、词汇积分和测验成绩等。"_s)
-    , dictionary(
-          host, ScreenState::Dict, u"FindBack.jpg"_s,
-          u"操作提示：输入单词或词组可查询其词义，在索引栏点击一个词组可查询其词义。也可输入词义查询单词。"_s)
+    , dictionary(host, session, speaker)
     , about(host)
     , help(host, run) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "abouttab.h"
+#include "dictionarytab.h"
 #include "helptab.h"
 #include "learntab.h"
 #include "plaintab.h"
@@ -22,7 +23,7 @@ public:
     LearnTab learn;
     PlainTab exams;
     PlainTab records;
-    PlainTab dictionary;
+    DictionaryTab dictionary;
     AboutTab about;
     HelpTab help;
 };
