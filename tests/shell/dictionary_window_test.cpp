@@ -113,21 +113,28 @@ protected:
         return items;
     }
 
-    // Empties the query box and types `text` into it, key by key; Chinese characters come as the
-    // input method commits them, each after its key press.
+    // Where the keys go: the widget with the keyboard, which must be the query box.
+    QWidget* keyboard() const {
+        QWidget* focused = QApplication::focusWidget();
+        EXPECT_TRUE(focused == panel().queryBox() || focused == line());
+        return focused ? focused : line();
+    }
+
+    // Empties the query box and types `text` into it, key by key, as the keyboard does; Chinese
+    // characters come as the input method hands them over, each with its key press.
     void type(const QString& text) {
         line()->setFocus();
         line()->selectAll();
-        QTest::keyClick(line(), Qt::Key_Backspace);
+        QTest::keyClick(keyboard(), Qt::Key_Backspace);
         for (const QChar c : text) {
             if (c.unicode() < 0x80) {
-                QTest::keyClick(line(), c.toLatin1());
+                QTest::keyClick(keyboard(), c.toLatin1());
             } else {
-                QTest::sendKeyEvent(QTest::Click, line(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Click, keyboard(), Qt::Key_unknown, QString(c), Qt::NoModifier);
             }
         }
     }
-    void pressEnter() { QTest::keyClick(line(), Qt::Key_Return); }
+    void pressEnter() { QTest::keyClick(keyboard(), Qt::Key_Return); }
     void lookUp(const QString& text) {
         type(text);
         pressEnter();
@@ -289,7 +296,7 @@ TEST_F(DictionaryWindowTest, CopySpeakAndTheFindButton) {
 
 TEST_F(DictionaryWindowTest, EscInTheQueryBoxGoesThroughTheExitRoutine) {
     type(u"apple"_s);
-    QTest::keyClick(line(), Qt::Key_Escape);
+    QTest::keyClick(keyboard(), Qt::Key_Escape);
     EXPECT_EQ(programEnds, 1);
     EXPECT_TRUE(bed->run.exited);
     EXPECT_FALSE(session->isOpen()) << "the records are closed before the program ends";
