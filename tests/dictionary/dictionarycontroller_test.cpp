@@ -16,7 +16,7 @@ namespace {
 // The dictionary on a copy of the fixture word database, with a view that records what it shows.
 class DictionaryControllerTest : public ::testing::Test {
 protected:
-    void SetUp() override { words.ConnWrodDB(); }
+    void SetUp() override { words.ConnWordDB(); }
     void TearDown() override {
         for (const auto& m : reporter.messages)
             ADD_FAILURE() << "unexpected report: " << m.text.toStdString();

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -269,9 +270,15 @@ TEST_F(DictionaryWindowTest, TheHistoryHoldsEachWordOnceAndItsButtonsStepThrough
     EXPECT_EQ(history(), (QStringList{u"apple"_s, u"run"_s, u"city"_s})) << "stepping adds nothing";
 
     // A word chosen from the drop-down list is looked up.
-    panel().queryBox()->setCurrentIndex(-1);
-    Q_EMIT panel().queryBox()->textActivated(u"run"_s);
-    EXPECT_TRUE(entryText().startsWith(u" run"_s));
+    QComboBox* box = panel().queryBox();
+    box->showPopup();
+    QAbstractItemView* popup = box->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup->window()));
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      popup->visualRect(popup->model()->index(0, 0)).center());
+    EXPECT_EQ(line()->text(), u"apple"_s);
+    EXPECT_TRUE(entryText().startsWith(u" apple"_s)) << entryText().toStdString();
+    EXPECT_EQ(history(), (QStringList{u"apple"_s, u"run"_s, u"city"_s}));
 }
 
 TEST_F(DictionaryWindowTest, CopySpeakAndTheFindButton) {
@@ -321,4 +328,7 @@ TEST_F(DictionaryWindowTest, AScreenshotOfAFullEntry) {
     type(u"苹果"_s);
     QTest::qWait(50);
     EXPECT_TRUE(window->grab().toImage().save(shots + u"/dictionary-chinese.png"_s));
+    type(u"look"_s);
+    QTest::qWait(50);
+    EXPECT_TRUE(window->grab().toImage().save(shots + u"/dictionary-look.png"_s));
 }

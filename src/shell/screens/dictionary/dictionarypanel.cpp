@@ -30,7 +30,7 @@ constexpr int kButtonStep = 72;
 constexpr QRect kEntryBox{24, 52, 700, 482};
 constexpr QRect kListBox{740, 52, 236, 482};
 
-constexpr qreal kQueryFontSize = 14;
+constexpr qreal kQueryFontSize = 12;
 constexpr qreal kButtonFontSize = 11;
 constexpr qreal kListFontSize = 15;
 // The entry's default style and the sizes of its larger parts.
@@ -45,10 +45,13 @@ const QString kButtonStyle =
     " QPushButton:pressed { background: rgb(198, 216, 255); padding-top: 1px; }"_s;
 const QString kQueryStyle =
     u"QComboBox { color: rgb(0, 0, 128); background: white; border: 1px solid rgb(178, 195, 230);"
-    " border-radius: 4px; padding: 0px 4px; }"_s;
+    " border-radius: 4px; padding: 0px 4px; }"
+    " QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right; width: 22px;"
+    " border: none; border-left: 1px solid rgb(212, 222, 240); }"_s;
 const QString kListStyle =
     u"QListWidget { color: rgb(0, 0, 128); background: transparent; border: none;"
     " border-left: 1px solid rgb(212, 222, 240); }"
+    " QListWidget::item { padding: 2px 8px; }"
     " QListWidget::item:hover { background: rgb(222, 232, 255); }"
     " QListWidget::item:selected { color: white; background: rgb(65, 105, 225); }"_s;
 
