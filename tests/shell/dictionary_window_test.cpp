@@ -166,8 +166,9 @@ protected:
 
 TEST_F(DictionaryWindowTest, TheTabTakesTheKeyboardIntoTheQueryBoxAndShowsItsHint) {
     EXPECT_TRUE(line()->hasFocus());
-    EXPECT_EQ(bed->topBar()->hintLine()->text(),
-              u"操作提示：输入单词或词组可查询其词义，在索引栏点击一个词组可查询其词义。也可输入词义查询单词。"_s);
+    EXPECT_EQ(
+        bed->topBar()->hintLine()->text(),
+        u"操作提示：输入单词或词组可查询其词义，在索引栏点击一个词组可查询其词义。也可输入词义查询单词。"_s);
     EXPECT_EQ(panel().pos(), QPoint(0, MainWindow::kPanelTop));
 }
 
@@ -257,7 +258,7 @@ TEST_F(DictionaryWindowTest, TheHistoryHoldsEachWordOnceAndItsButtonsStepThrough
         QString query;
     };
     const Step steps[] = {
-        {panel().previousButton(), u"run"_s},  {panel().previousButton(), u"apple"_s},
+        {panel().previousButton(), u"run"_s},   {panel().previousButton(), u"apple"_s},
         {panel().previousButton(), u"apple"_s}, {panel().nextButton(), u"run"_s},
         {panel().nextButton(), u"city"_s},      {panel().nextButton(), u"city"_s},
     };

@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPainter>
+#include <QPolygonF>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTextCharFormat>
@@ -43,17 +45,48 @@ const QString kButtonStyle =
     " border-radius: 4px; }"
     " QPushButton:hover { background: rgb(222, 232, 255); }"
     " QPushButton:pressed { background: rgb(198, 216, 255); padding-top: 1px; }"_s;
-const QString kQueryStyle =
-    u"QComboBox { color: rgb(0, 0, 128); background: white; border: 1px solid rgb(178, 195, 230);"
-    " border-radius: 4px; padding: 0px 4px; }"
-    " QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right; width: 22px;"
-    " border: none; border-left: 1px solid rgb(212, 222, 240); }"_s;
-const QString kListStyle =
-    u"QListWidget { color: rgb(0, 0, 128); background: transparent; border: none;"
-    " border-left: 1px solid rgb(212, 222, 240); }"
-    " QListWidget::item { padding: 2px 8px; }"
-    " QListWidget::item:hover { background: rgb(222, 232, 255); }"
-    " QListWidget::item:selected { color: white; background: rgb(65, 105, 225); }"_s;
+
+const QString kListStyle = u"QListWidget { color: rgb(0, 0, 128); background: transparent; border: none;"
+                           " border-left: 1px solid rgb(212, 222, 240); }"
+                           " QListWidget::item { padding: 2px 8px; }"
+                           " QListWidget::item:hover { background: rgb(222, 232, 255); }"
+                           " QListWidget::item:selected { color: white; background: rgb(65, 105, 225); }"_s;
+
+// The width of the query box's drop-down button and the arrow drawn on it.
+constexpr int kDropButtonWidth = 22;
+constexpr qreal kArrowHalfWidth = 4.5;
+constexpr qreal kArrowHeight = 5;
+
+// The arrow of the query box's drop-down button. The box's style sheet draws the button without
+// one; clicks pass through to the box.
+class DropArrow final : public QWidget {
+public:
+    explicit DropArrow(QWidget* box)
+        : QWidget(box) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(box->width() - kDropButtonWidth, 0, kDropButtonWidth, box->height());
+    }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ShellColours::RoyalBlue);
+        const QPointF centre = QRectF(rect()).center();
+        p.drawPolygon(QPolygonF{{centre.x() - kArrowHalfWidth, centre.y() - kArrowHeight / 2},
+                                {centre.x() + kArrowHalfWidth, centre.y() - kArrowHeight / 2},
+                                {centre.x(), centre.y() + kArrowHeight / 2}});
+    }
+};
+
+QString queryStyle() {
+    return u"QComboBox { color: rgb(0, 0, 128); background: white; border: 1px solid rgb(178, 195, 230);"
+           " border-radius: 4px; padding: 0px 4px; }"
+           " QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right;"
+           " border: none; border-left: 1px solid rgb(212, 222, 240); width: "_s +
+           QString::number(kDropButtonWidth) + u"px; } QComboBox::down-arrow { image: none; }"_s;
+}
 
 QTextCharFormat formatOf(EntryText::Part part) {
     QTextCharFormat format;
@@ -138,8 +171,9 @@ DictionaryPanel::DictionaryPanel(PictureStore& pictures, FrameView& frame, Speak
     m_query->setInsertPolicy(QComboBox::NoInsert);
     m_query->setCompleter(nullptr);
     m_query->setFont(ScreenFont(QString(), kQueryFontSize, false));
-    m_query->setStyleSheet(kQueryStyle);
+    m_query->setStyleSheet(queryStyle());
     m_line->setFrame(false);
+    new DropArrow(m_query);
 
     m_find = makeButton(u"查询"_s, u"开始查询"_s, kFirstButtonLeft);
     m_previous = makeButton(u"上一个"_s, u"查询上一个单词"_s, kFirstButtonLeft + kButtonStep);

@@ -27,7 +27,8 @@ DictionaryTab::DictionaryTab(ScreenHost& host, Session& session, Speaker& speake
             toController([](DictionaryController& c, const QString& text) { c.listEntryChosen(text); }));
     connect(panel, &DictionaryPanel::previousClicked, this,
             toController([](DictionaryController& c) { c.previous(); }));
-    connect(panel, &DictionaryPanel::nextClicked, this, toController([](DictionaryController& c) { c.next(); }));
+    connect(panel, &DictionaryPanel::nextClicked, this,
+            toController([](DictionaryController& c) { c.next(); }));
     connect(panel, &DictionaryPanel::copyClicked, this,
             toController([](DictionaryController& c) { c.copyQuery(); }));
     connect(panel, &DictionaryPanel::speakClicked, this,
