@@ -3,6 +3,7 @@
 // speaking and Esc. A screenshot of the screen goes to <build>/dictionary-shots.
 #include "databasesession.h"
 #include "dictionarypanel.h"
+#include "fakesession.h"
 #include "fonts.h"
 #include "hintline.h"
 #include "mainwindow.h"
@@ -332,4 +333,39 @@ TEST_F(DictionaryWindowTest, AScreenshotOfAFullEntry) {
     type(u"look"_s);
     QTest::qWait(50);
     EXPECT_TRUE(window->grab().toImage().save(shots + u"/dictionary-look.png"_s));
+}
+
+// ---- On a session without a word database ----
+
+namespace {
+
+class DictionaryWithoutWordsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { InstallFontSubstitutions(); }
+};
+
+} // namespace
+
+TEST_F(DictionaryWithoutWordsTest, TypingLooksNothingUpAndEscStillEndsTheProgram) {
+    FakeSession session;
+    WindowTestbed bed(QString::fromUtf8(YH_APP_DIR), session);
+    int programEnds = 0;
+    bed.window->setProgramEnd([&programEnds] { ++programEnds; });
+    bed.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bed.window.get()));
+    bed.window->initialise();
+    bed.window->SwitchScreen(ScreenState::Dict);
+    DictionaryPanel& panel = bed.screens->dictionary.panel();
+    ASSERT_TRUE(panel.isVisible());
+    EXPECT_EQ(bed.screens->dictionary.screen().controller(), nullptr) << "no word database, no lookups";
+
+    QTest::keyClicks(panel.queryLine(), u"apple"_s);
+    QTest::keyClick(panel.queryLine(), Qt::Key_Return);
+    EXPECT_EQ(panel.queryLine()->text(), u"apple"_s) << "the box still takes the typing";
+    EXPECT_TRUE(panel.entryBox()->toPlainText().isEmpty());
+    EXPECT_EQ(panel.queryBox()->count(), 0);
+
+    QTest::keyClick(panel.queryLine(), Qt::Key_Escape);
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(session.closes, 1) << "through the exit routine";
 }
