@@ -54,7 +54,7 @@ const DictionaryLookups* lookups() {
         if (!QFile::exists(QDir(programFolder()).filePath(u"Words7.dat"_s)))
             return nullptr;
         open.words = std::make_unique<WordDb>(programFolder());
-        open.words->ConnWrodDB();
+        open.words->ConnWordDB();
         open.lookups = std::make_unique<DictionaryLookups>(*open.words);
     }
     return open.lookups.get();

@@ -17,7 +17,7 @@ namespace {
 // The rules on the irregular tables of the fixture word database.
 class WordDbFormTablesTest : public ::testing::Test {
 protected:
-    void SetUp() override { words.ConnWrodDB(); }
+    void SetUp() override { words.ConnWordDB(); }
     void TearDown() override { EXPECT_TRUE(reporter.messages.isEmpty()) << "no failure reported"; }
 
     RecordingReporter reporter;
