@@ -29,7 +29,6 @@ public:
     void copyText(const QString&) override {}
     void speak(const QString&) override {}
     void leaveEntry() override {}
-    void endProgramAtOnce() override {}
     void exitProgram() override {}
 };
 

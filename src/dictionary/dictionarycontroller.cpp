@@ -34,7 +34,9 @@ void DictionaryController::keyPressedInQuery() {
 }
 
 void DictionaryController::escapeInQuery() {
-    m_view.endProgramAtOnce();
+    // Through the exit routine like every other way out: ending at once would skip rolling the
+    // day over and closing the databases.
+    m_view.exitProgram();
 }
 
 void DictionaryController::queryTextChanged(const QString& text) {

@@ -25,7 +25,7 @@ public:
     // A key other than Esc pressed in the query box: the next change of its text was typed; the
     // list and the entry are emptied.
     void keyPressedInQuery();
-    // Esc in the query box: the program ends at once.
+    // Esc in the query box: the program ends through its exit routine.
     void escapeInQuery();
     // The text of the query box changed to `text`: a Chinese query, or a typed English one, shows
     // its short entry.

@@ -30,8 +30,6 @@ public:
     virtual void speak(const QString& word) = 0;
     // The focus leaves the entry box for the window's focus sink.
     virtual void leaveEntry() = 0;
-    // The program ends at once, without its exit routine (Esc in the query box).
-    virtual void endProgramAtOnce() = 0;
-    // The program ends through its exit routine (Esc in the entry box).
+    // The program ends through its exit routine (Esc in the query box or the entry box).
     virtual void exitProgram() = 0;
 };

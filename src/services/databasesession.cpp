@@ -7,6 +7,7 @@
 #include "user.h"
 #include "userprofile.h"
 #include "worddb.h"
+#include "worddbdictionarydata.h"
 
 #include <QFileInfo>
 
@@ -36,7 +37,8 @@ private:
 
 DatabaseSession::DatabaseSession(QString programFolder)
     : m_programFolder(std::move(programFolder))
-    , m_words(std::make_unique<WordDb>(m_programFolder)) {}
+    , m_words(std::make_unique<WordDb>(m_programFolder))
+    , m_dictionary(std::make_unique<WordDbDictionaryData>(*m_words)) {}
 
 DatabaseSession::~DatabaseSession() = default;
 
@@ -58,6 +60,10 @@ void DatabaseSession::open() {
     if (known || !m_records->CreateUserMDB(m_userName, kDefaultLoginPassword.toString()))
         m_records->ConnRecDB(m_userName);
     m_records->SetLastUser(m_userName);
+}
+
+DictionaryData* DatabaseSession::dictionaryData() {
+    return m_dictionary.get();
 }
 
 bool DatabaseSession::isOpen() const {

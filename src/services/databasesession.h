@@ -7,6 +7,7 @@
 
 class RecDB;
 class WordDb;
+class WordDbDictionaryData;
 
 // The session on the real files of a program folder: Words7.dat and the user's records file.
 class DatabaseSession final : public Session {
@@ -36,6 +37,7 @@ public:
     ReviewCounts reviewCounts(int bookId) override;
     QString todayText() override;
     QString hHelpContent(int hintNumber) override;
+    DictionaryData* dictionaryData() override;
     void close() override;
 
     WordDb* wordDb() const { return m_words.get(); }
@@ -49,4 +51,5 @@ private:
     std::unique_ptr<WordDb> m_words;
     std::unique_ptr<RecDB> m_records;
     std::unique_ptr<RecordsOptions> m_options;
+    std::unique_ptr<WordDbDictionaryData> m_dictionary;
 };

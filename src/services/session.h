@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class DictionaryData;
 class User;
 class UserOptions;
 
@@ -66,6 +67,9 @@ public:
     // The help text of hint `hintNumber` in the word database (14: the familiarity tip); empty
     // when there is none. Failures are thrown to the caller.
     virtual QString hHelpContent(int /*hintNumber*/) { return QString(); }
+
+    // The dictionary's data on the word database; none for a session without one.
+    virtual DictionaryData* dictionaryData() { return nullptr; }
 
     // Rolls TodayRiqi/LastRiqi over to today, closes the records and the word database. Every
     // step runs even if an earlier one failed; nothing is reported.

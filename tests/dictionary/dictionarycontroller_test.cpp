@@ -206,10 +206,13 @@ TEST_F(DictionaryControllerTest, CopyEscapeAndLongSelections) {
     EXPECT_NE(view.actions.last(), u"leave entry"_s);
     controller.entrySelectionChanged(DictionaryController::kLongestSelection + 1);
     EXPECT_EQ(view.actions.last(), u"leave entry"_s);
-    controller.escapeInQuery();
-    EXPECT_EQ(view.actions.last(), u"end at once"_s);
-    controller.escapeInEntry();
-    EXPECT_EQ(view.actions.last(), u"exit routine"_s);
+    // Both ways out go through the exit routine, so that the day is rolled over and the
+    // databases are closed.
+    for (const auto escape : {&DictionaryController::escapeInQuery, &DictionaryController::escapeInEntry}) {
+        view.actions.clear();
+        (controller.*escape)();
+        EXPECT_EQ(view.actions, QStringList{u"exit routine"_s});
+    }
 }
 
 TEST_F(DictionaryControllerTest, AWordWithoutExamplesIsNotFoundInFull) {

@@ -20,7 +20,6 @@ public:
     void copyText(const QString& text) override { actions.append(QStringLiteral("copy:") + text); }
     void speak(const QString& word) override { actions.append(QStringLiteral("speak:") + word); }
     void leaveEntry() override { actions.append(QStringLiteral("leave entry")); }
-    void endProgramAtOnce() override { actions.append(QStringLiteral("end at once")); }
     void exitProgram() override { actions.append(QStringLiteral("exit routine")); }
 
     QString query;

@@ -243,7 +243,12 @@ TEST_F(MainWindowTest, TabsSwitchPanelsAndHints) {
         if (c.state == ScreenState::Help) {
             EXPECT_EQ(bed->run.state.PrevFormState, before);
         }
-        EXPECT_TRUE(bed->focusSink()->hasFocus());
+        if (c.state == ScreenState::Dict) {
+            // The dictionary's query box takes the keyboard; every other screen leaves it in the sink.
+            EXPECT_TRUE(bed->screens->dictionary.panel().queryLine()->hasFocus());
+        } else {
+            EXPECT_TRUE(bed->focusSink()->hasFocus());
+        }
     }
     EXPECT_EQ(session.closes, 0);
     EXPECT_EQ(programEnds, 0);

@@ -7,8 +7,6 @@ ScreenSet::ScreenSet(ScreenHost& host, RunState& run, Session& session, Learning
     : learn(host, run, session, learningData, speaker)
     , exams(host, ScreenState::Exam, u"ExamBack.jpg"_s, u"操作提示：请选择一种评测项目开始测验。"_s)
     , records(host, run, recordsFigures)
-    , dictionary(
-          host, ScreenState::Dict, u"FindBack.jpg"_s,
-          u"操作提示：输入单词或词组可查询其词义，在索引栏点击一个词组可查询其词义。也可输入词义查询单词。"_s)
+    , dictionary(host, session, speaker)
     , about(host)
     , help(host, run) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "abouttab.h"
+#include "dictionarytab.h"
 #include "helptab.h"
 #include "learntab.h"
 #include "plaintab.h"
@@ -24,7 +25,7 @@ public:
     LearnTab learn;
     PlainTab exams;
     RecordsTab records;
-    PlainTab dictionary;
+    DictionaryTab dictionary;
     AboutTab about;
     HelpTab help;
 };
