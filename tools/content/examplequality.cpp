@@ -1,5 +1,6 @@
 #include "examplequality.h"
 
+#include "editdistance.h"
 #include "sentencetext.h"
 
 #include <algorithm>
@@ -18,19 +19,7 @@ QStringList SentenceWords(const QString& english) {
 }
 
 int WordEditDistance(const QStringList& a, const QStringList& b) {
-    QList<int> previous(b.size() + 1);
-    QList<int> current(b.size() + 1);
-    for (int j = 0; j <= b.size(); ++j)
-        previous[j] = j;
-    for (int i = 1; i <= a.size(); ++i) {
-        current[0] = i;
-        for (int j = 1; j <= b.size(); ++j) {
-            const int replace = previous[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
-            current[j] = std::min({previous[j] + 1, current[j - 1] + 1, replace});
-        }
-        std::swap(previous, current);
-    }
-    return previous[b.size()];
+    return EditDistance(a, b);
 }
 
 bool NearDuplicates(const QStringList& a, const QStringList& b) {

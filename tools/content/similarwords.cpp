@@ -1,5 +1,6 @@
 #include "similarwords.h"
 
+#include "editdistance.h"
 #include "failure.h"
 #include "meaningparser.h"
 #include "sensechooser.h"
@@ -101,19 +102,7 @@ QList<QStringList> LoadResembleGroups(const QString& path) {
 }
 
 int EditDistance(const QString& a, const QString& b) {
-    QList<int> previous(b.size() + 1);
-    QList<int> current(b.size() + 1);
-    for (int j = 0; j <= b.size(); ++j)
-        previous[j] = j;
-    for (int i = 1; i <= a.size(); ++i) {
-        current[0] = i;
-        for (int j = 1; j <= b.size(); ++j) {
-            const int substitute = previous[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
-            current[j] = std::min({previous[j] + 1, current[j - 1] + 1, substitute});
-        }
-        std::swap(previous, current);
-    }
-    return previous[b.size()];
+    return EditDistance<QString>(a, b);
 }
 
 bool LooksAlike(const QString& a, const QString& b) {
