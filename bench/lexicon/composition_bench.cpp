@@ -8,12 +8,12 @@
 #include "clock.h"
 #include "datetext.h"
 #include "groupcomposer.h"
-#include "vocabulary.h"
 #include "questionbuilder.h"
 #include "recdb.h"
 #include "reporter.h"
 #include "sql.h"
 #include "testclock.h"
+#include "vocabulary.h"
 #include "worddb.h"
 
 #include <benchmark/benchmark.h>

@@ -399,7 +399,8 @@ TEST(ResultModel, NotKnowingAfterALongGoodRunDoesNotRetireTheItem) {
     ask.LastJg = 888 * 60;
     ask.JgHours = 888;
     ask.Errors = 1;
-    const ResultOutcome failed = DecideResult(ask, LearningItem::Meaning, LearningWay::Meaning, Figures(), kNow);
+    const ResultOutcome failed =
+        DecideResult(ask, LearningItem::Meaning, LearningWay::Meaning, Figures(), kNow);
     EXPECT_EQ(failed.Cs, 8);
     EXPECT_FLOAT_EQ(failed.Jfs, 8.15f);
     EXPECT_FALSE(failed.Hg);

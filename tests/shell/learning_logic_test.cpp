@@ -1,12 +1,11 @@
 // The group driver and the answer input on the fixture word database, through a recording view:
 // whole groups of 全面记忆, the keys of a spelling question, the choices and buttons of a meaning
 // question, the rest reminder, the once-only notice and the waits where the learner may leave.
-#include "vocabulary.h"
-#include "vocabulary.h"
 #include "learningtestbed.h"
 #include "qstringprinter.h"
 #include "sql.h"
 #include "startchoices.h"
+#include "vocabulary.h"
 
 #include <QSet>
 
@@ -312,7 +311,8 @@ TEST_F(LearningLogic, PageUpOverrulesAWrongVerdictAndPageDownMarksARightOneWrong
     const Job::AskPtr ask = startSpelling();
     ASSERT_TRUE(ask);
     release(AnswerInput::Key::PageUp);
-    EXPECT_EQ(ask->IsRight, AnswerVerdict::NotJudged) << "Page Up does nothing on an attempt not marked wrong";
+    EXPECT_EQ(ask->IsRight, AnswerVerdict::NotJudged)
+        << "Page Up does nothing on an attempt not marked wrong";
 
     enter(); // reveal
     ASSERT_TRUE(ask->Mistaken);

@@ -1,10 +1,9 @@
 #include "learningtestbed.h"
 
-#include "userprofile.h"
-
-#include "vocabulary.h"
 #include "sql.h"
 #include "startchoices.h"
+#include "userprofile.h"
+#include "vocabulary.h"
 
 #include <chrono>
 #include <QDir>
@@ -48,9 +47,9 @@ void LearningTestbed::SetUp() {
     state.LearnWays = rec->GetOptValue(u"LearnWays"_s);
     SetNewUser(run.user, *rec, u"User1"_s);
 
-    data =
-        std::make_unique<RecordsLearningData>([this] { return words; }, [this] { return rec; });
-    services = std::make_unique<LearningServices>(LearningServices{run, *session, *data, speaker, view, view});
+    data = std::make_unique<RecordsLearningData>([this] { return words; }, [this] { return rec; });
+    services =
+        std::make_unique<LearningServices>(LearningServices{run, *session, *data, speaker, view, view});
     driver = std::make_unique<GroupDriver>(*services, view, answer);
     input = std::make_unique<AnswerInput>(*services, view, answer, *driver);
     driver->setWait([this](float seconds) {

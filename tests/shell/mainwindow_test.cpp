@@ -9,18 +9,18 @@
 #include "hintline.h"
 #include "learnpanel.h"
 #include "mainwindow.h"
-#include "runstate.h"
-#include "screen.h"
-#include "windowtestbed.h"
 #include "pagebutton.h"
 #include "picturebutton.h"
 #include "qstringprinter.h"
 #include "recordingreporter.h"
+#include "runstate.h"
+#include "screen.h"
 #include "screenpanel.h"
 #include "startpage.h"
 #include "tabmarker.h"
 #include "tabs.h"
 #include "topbar.h"
+#include "windowtestbed.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -119,8 +119,8 @@ protected:
 
     ScreenPanel* visiblePanel() const {
         ScreenPanel* found = nullptr;
-        for (ScreenState state : {ScreenState::Learn, ScreenState::Exam, ScreenState::Record, ScreenState::Dict,
-                                  ScreenState::About, ScreenState::Help}) {
+        for (ScreenState state : {ScreenState::Learn, ScreenState::Exam, ScreenState::Record,
+                                  ScreenState::Dict, ScreenState::About, ScreenState::Help}) {
             ScreenPanel* panel = bed->panel(state);
             if (panel && panel->isVisible()) {
                 EXPECT_EQ(found, nullptr) << "two panels showing";
@@ -220,7 +220,8 @@ TEST_F(MainWindowTest, TabsSwitchPanelsAndHints) {
     };
     const Case cases[] = {
         {ScreenState::Exam, u"操作提示：请选择一种评测项目开始测验。"_s + kReminder},
-        {ScreenState::Record, u"操作提示：在记录窗口可查看学习进度、复习时间、复习数量、词汇积分和测验成绩等。"_s + kReminder},
+        {ScreenState::Record,
+         u"操作提示：在记录窗口可查看学习进度、复习时间、复习数量、词汇积分和测验成绩等。"_s + kReminder},
         {ScreenState::Dict,
          u"操作提示：输入单词或词组可查询其词义，在索引栏点击一个词组可查询其词义。也可输入词义查询单词。"_s},
         {ScreenState::About, u"语汇宝盒，快速又轻松！"_s + kReminder},

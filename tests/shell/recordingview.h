@@ -1,14 +1,14 @@
 #pragma once
 
 #include "ask.h"
-#include "learningrules.h"
 #include "frameview.h"
+#include "learningrules.h"
 #include "learningview.h"
 #include "learningwindow.h"
 
 #include <functional>
-#include <QList>
 #include <optional>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -131,7 +131,9 @@ public:
     void setChosenChoice(int choice) override { chosen = choice; }
     int choiceScreenX(int choice) const override { return 100 + 80 * choice; }
     void moveChoicePointer() override { calls << QStringLiteral("moveChoicePointer"); }
-    void DrawKeyWord(const Ask&, const QString& text, const QString&, bool, LearningWay) override { keyLine = text; }
+    void DrawKeyWord(const Ask&, const QString& text, const QString&, bool, LearningWay) override {
+        keyLine = text;
+    }
     void printKeyLine(const QString& text) override { keyLine = text; }
     void showKeyLineLabel(const QString& label) override { keyLine = label; }
     void clearKeyLine() override { keyLine.clear(); }

@@ -7,22 +7,22 @@
 #include "fakesession.h"
 #include "fonts.h"
 #include "hintline.h"
-#include "learnpanel.h"
 #include "learningpart.h"
+#include "learnpanel.h"
 #include "mainwindow.h"
-#include "runstate.h"
-#include "windowtestbed.h"
 #include "optionlist.h"
 #include "pagebutton.h"
 #include "picturebutton.h"
 #include "qstringprinter.h"
 #include "recdb.h"
 #include "recordingreporter.h"
+#include "runstate.h"
 #include "sql.h"
 #include "startpage.h"
 #include "testclock.h"
 #include "topbar.h"
 #include "useroptions.h"
+#include "windowtestbed.h"
 #include "worddb.h"
 
 #include <gtest/gtest.h>
@@ -742,7 +742,8 @@ TEST_F(StartPageFakeTest, AfterTheAnswerYesLaterFailuresOfTheStartUpArePassedOve
             EXPECT_TRUE(local.messages[0].text.contains(u"1180"_s));
         } else {
             EXPECT_TRUE(local.messages.isEmpty());
-            EXPECT_TRUE(freshBed.topBar()->minimiseButton()->isVisible()) << "the start-up went on to its end";
+            EXPECT_TRUE(freshBed.topBar()->minimiseButton()->isVisible())
+                << "the start-up went on to its end";
         }
     }
 }
