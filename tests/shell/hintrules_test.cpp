@@ -1,5 +1,6 @@
 // The counting rule of the operation hints: counters that live in the user's options across runs,
 // the once-per-run marks and the phrase-only and tip-dialog kinds.
+#include "helptopics.h"
 #include "hintrules.h"
 #include "memoryoptions.h"
 #include "qstringprinter.h"
@@ -202,4 +203,35 @@ TEST(HintRules, SwitchingTheTipOffStopsItForGood) {
         EXPECT_EQ(later.rules.consider(HintKinds::SuxiduTip, kOnWord).action, HintVerdict::Action::Nothing);
     }
     EXPECT_EQ(options.values.value(u"SuxiduHints"_s), u"5"_s) << "the counter stays at 5";
+}
+
+// The help panel's fixed rules: the topic chosen by the screen before, the explanation's layout.
+TEST(HelpTopics, TheScreenTheLearnerCameFromChoosesTheTopic) {
+    struct Case {
+        ScreenState prevFormState;
+        int title;
+        const char16_t* caption;
+    };
+    const Case cases[] = {
+        {ScreenState::Learn, 4, u"智能学习"},   {ScreenState::Exam, 5, u"测验评估"},
+        {ScreenState::Dict, 7, u"英汉词典"},    {ScreenState::Record, 1, u"优势特点"},
+        {ScreenState::About, 1, u"优势特点"},   {ScreenState::Help, 1, u"优势特点"},
+        {ScreenState::Startup, 1, u"优势特点"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(StoredNumber(c.prevFormState));
+        const int title = HelpTopicForState(c.prevFormState);
+        EXPECT_EQ(title, c.title);
+        EXPECT_EQ(HelpTopics()[title - 1].caption.toString(), QString::fromUtf16(c.caption));
+    }
+}
+
+TEST(HelpTopics, ExplanationTextPutsTheHeadingBetweenItsLineBreaks) {
+    int heading = 0;
+    EXPECT_EQ(ExplanationText(u"标题\n第一段\n第二段\n"_s, heading), u"\n标题\n\n第一段\n第二段"_s);
+    EXPECT_EQ(heading, 2);
+    EXPECT_EQ(ExplanationText(u"只有一行\n"_s, heading), u"\n只有一行\n\n"_s);
+    EXPECT_EQ(heading, 4);
+    EXPECT_EQ(ExplanationText(QString(), heading), u"\n\n\n"_s);
+    EXPECT_EQ(heading, 0);
 }

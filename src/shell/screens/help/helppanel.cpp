@@ -16,22 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const std::array<HelpTopic, kHelpTopicCount> kTopics{{
-    {u"优势特点", u"feature.txt"},
-    {u"功能简介", u"Function.txt"},
-    {u"使用技巧", u"Useskill.txt"},
-    {u"智能学习", u"Fuxi.txt"},
-    {u"测验评估", u"exam.txt"},
-    {u"学习记录", u"learnrecord.txt"},
-    {u"英汉词典", u"dictionary.txt"},
-    {u"学习技巧", u"skill.txt"},
-}};
-
-constexpr int kLearnTopic = 4;
-constexpr int kExamTopic = 5;
-constexpr int kDictTopic = 7;
-constexpr int kDefaultTopic = 1;
-
 const QString kNormalPicture = u"TitleNormal.jpg"_s;
 const QString kPressedPicture = u"TitlePress.jpg"_s;
 constexpr QStringView kTextFolder = u"Text";
@@ -69,42 +53,13 @@ QTextCharFormat charFormat(qreal size, bool bold, const QColor& colour) {
 
 } // namespace
 
-const std::array<HelpTopic, kHelpTopicCount>& HelpTopics() {
-    return kTopics;
-}
-
-int HelpTopicForState(ScreenState prevFormState) {
-    switch (prevFormState) {
-    case ScreenState::Learn:
-        return kLearnTopic;
-    case ScreenState::Exam:
-        return kExamTopic;
-    case ScreenState::Dict:
-        return kDictTopic;
-    default:
-        break;
-    }
-    return kDefaultTopic;
-}
-
-QString ExplanationText(const QString& fileText, int& headingLength) {
-    QString lines = fileText;
-    if (lines.endsWith(u'\n'))
-        lines.chop(1);
-    const qsizetype firstBreak = lines.indexOf(u'\n');
-    const QString heading = firstBreak < 0 ? lines : lines.left(firstBreak);
-    const QString rest = firstBreak < 0 ? QString() : lines.mid(firstBreak + 1);
-    headingLength = int(heading.size());
-    return u"\n"_s + heading + u"\n\n"_s + rest;
-}
-
 HelpPanel::HelpPanel(QString programFolder, PictureStore& pictures, QWidget* parent)
     : ScreenPanel(ScreenState::Help, u"HelpBack.jpg"_s, pictures, parent)
     , m_programFolder(std::move(programFolder))
     , m_helpBox(new QTextEdit(this))
     , m_explanation(new QTextEdit(this)) {
     for (int i = 0; i < kHelpTopicCount; ++i) {
-        auto* title = new HelpTitle(i + 1, kTopics[i].caption.toString(), this);
+        auto* title = new HelpTitle(i + 1, HelpTopics()[i].caption.toString(), this);
         title->move(kFirstTitle + QPoint(0, kTitleStep * i));
         connect(title, &HelpTitle::clicked, this, &HelpPanel::clickTitle);
         m_titles[i] = title;
@@ -181,7 +136,7 @@ void HelpPanel::LoadHelpText(int number) {
         if (!title(number))
             return;
         m_helpBox->hide();
-        QString text = ReadTextLines(textFilePath(kTopics[number - 1].fileName));
+        QString text = ReadTextLines(textFilePath(HelpTopics()[number - 1].fileName));
         if (text.endsWith(u'\n'))
             text.chop(1);
         m_helpBox->setPlainText(text);
