@@ -250,6 +250,17 @@ TEST_F(LearningLogic, CommaClearsAndADigitSetsTheFamiliarity) {
     EXPECT_EQ(view.captionTone, CaptionTone::Warning);
     EXPECT_EQ(view.scaleMarker, 5);
     EXPECT_EQ(value(u"SELECT Suxi FROM WordRec WHERE RecID = ?"_s, {ask->RecID}).toFloat(), 5.0f);
+
+    // After a right answer the digit neither starts a repetition nor touches the answer.
+    type(u","_s + ask->Word);
+    ASSERT_EQ(ask->IsRight, AnswerVerdict::Right);
+    const QString marked = view.markPicture;
+    type(u"2"_s);
+    EXPECT_EQ(view.box, ask->Word);
+    EXPECT_TRUE(answer.TypedAnswers.isEmpty()) << "no repetition started";
+    EXPECT_EQ(view.markPicture, marked);
+    EXPECT_TRUE(view.markShown());
+    EXPECT_EQ(ask->NewSuxidu, 2.0f);
 }
 
 TEST_F(LearningLogic, ABlankOnAnUntouchedQuestionMeansKnown) {
@@ -518,4 +529,18 @@ TEST_F(LearningLogic, UseTimeIsBookedPerQuestionShown) {
     float total = 0;
     rec->GetUseTime(today, total);
     EXPECT_NEAR(total, 0.53f, 0.02f) << "about 32 seconds";
+}
+
+// The keyboard is held while a group is composed (the window lets events run before the entries
+// are chosen) and given back once its first question shows.
+TEST_F(LearningLogic, TypingIsHeldWhileAGroupIsComposed) {
+    QList<bool> heldWhileComposing;
+    view.duringEvents = [&] { heldWhileComposing.append(view.typingHeld); };
+    startSpelling();
+    view.duringEvents = nullptr;
+    ASSERT_FALSE(heldWhileComposing.isEmpty());
+    EXPECT_TRUE(
+        std::all_of(heldWhileComposing.begin(), heldWhileComposing.end(), [](bool held) { return held; }));
+    EXPECT_FALSE(view.typingHeld) << "the first question takes keys";
+    EXPECT_EQ(view.typingHoldsSeen, 1);
 }

@@ -14,9 +14,12 @@
 #include "screentext.h"
 
 #include <gtest/gtest.h>
+#include <QFontMetrics>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -39,6 +42,7 @@ public:
     void focusSink() override {}
     void openPage(const QString&) override {}
     void processEvents() override {}
+    void holdTyping(bool) override {}
     void SwitchScreen(ScreenState) override {}
     int hintsHidden = 0;
 };
@@ -320,6 +324,36 @@ TEST_F(QuestionScreenTest, SummaryHeadingIsBoldAndRed) {
     cursor.setPosition(int(plain.indexOf(u"优秀"_s)) + 1);
     EXPECT_NE(cursor.charFormat().foreground().color(), kRed);
     EXPECT_TRUE(plain.contains(u"优秀：1个，良好：1个，一般：2个，差：2个。"_s));
+}
+
+// Every line of the summary fits the box: no line is wrapped by the box, so a line break falls only
+// where the text puts one, at its punctuation.
+TEST_F(QuestionScreenTest, SummaryLinesAreNeverBrokenByTheBox) {
+    screen.showSummary(GroupSummaryText({12, 3, 4, 1}));
+    QCoreApplication::processEvents();
+    QTextDocument* document = screen.summary()->document();
+    document->setTextWidth(screen.summary()->viewport()->width());
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        ASSERT_NE(block.layout(), nullptr);
+        EXPECT_LE(block.layout()->lineCount(), 1) << block.text().toStdString();
+    }
+    EXPECT_TRUE(screen.summary()->toPlainText().contains(u"本组单词下一次的复习时间"_s));
+}
+
+// The caption line shortens a long note to its width and keeps the note's closing bracket.
+TEST_F(QuestionScreenTest, LongCaptionsAreShortenedToTheLine) {
+    const QString shortNote = u" (已经删除 apple)"_s;
+    EXPECT_EQ(QuestionScreen::FittedCaption(shortNote), shortNote);
+    const QString longNote = u" (已经删除 abandon 的词义项的学习： "_s +
+                             QString(u"放弃；抛弃；遗弃；中止；沉溺于；放纵；完全屈服于"_s).repeated(3) +
+                             u")"_s;
+    const QString fitted = QuestionScreen::FittedCaption(longNote);
+    EXPECT_TRUE(fitted.startsWith(u" (已经删除 abandon"_s));
+    EXPECT_TRUE(fitted.endsWith(u"…)"_s)) << fitted.toStdString();
+    EXPECT_LE(QFontMetrics(ScreenFont(u"宋体"_s, 11, false)).horizontalAdvance(fitted),
+              screen.caption()->width());
+    screen.showCaption(longNote, CaptionTone::Warning);
+    EXPECT_EQ(screen.caption()->texts(), QStringList{fitted});
 }
 
 TEST_F(QuestionScreenTest, MoreInfoColoursItsHeadings) {

@@ -220,6 +220,12 @@ public:
         if (duringEvents)
             duringEvents();
     }
+    void holdTyping(bool on) override {
+        typingHeld = on;
+        typingHoldsSeen += on ? 1 : 0;
+    }
     // Runs when the driver lets the window handle its events (a tab click in the meantime, say).
     std::function<void()> duringEvents;
+    bool typingHeld = false;
+    int typingHoldsSeen = 0;
 };

@@ -6,12 +6,16 @@
 #include "paintsurface.h"
 #include "qstringprinter.h"
 #include "screentext.h"
+#include "typinghold.h"
 
 #include <gtest/gtest.h>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QRawFont>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -191,4 +195,43 @@ TEST(HintLineTest, WithoutOptionsTheLineOnlyChangesItsText) {
     line.ShowUseHint(u"操作提示："_s);
     EXPECT_FALSE(line.isFlashing());
     EXPECT_EQ(line.text(), u"操作提示：（请随时查看此处的操作提示）"_s);
+}
+
+// The typing hold: keys typed or still queued during the hold never reach the focus, a key pressed
+// during the hold is dropped on its late release too, Esc always passes, and keys flow again after.
+TEST(TypingHoldTest, DropsEveryKeyOfTheHoldAndNoneAfter) {
+    QLineEdit edit;
+    edit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+    struct Seen : QObject {
+        QList<int> releases;
+        int escapes = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::KeyRelease)
+                releases.append(static_cast<QKeyEvent*>(event)->key());
+            if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+                ++escapes;
+            return false;
+        }
+    } seen;
+    edit.installEventFilter(&seen);
+
+    TypingHold hold;
+    hold.setOn(true);
+    QTest::keyClicks(&edit, u"ab "_s);
+    QTest::keyClick(&edit, Qt::Key_Escape);
+    // Typed while the program was busy: still queued when the hold ends.
+    QCoreApplication::postEvent(&edit, new QKeyEvent(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, u"c"_s));
+    QCoreApplication::postEvent(&edit, new QKeyEvent(QEvent::KeyRelease, Qt::Key_C, Qt::NoModifier, u"c"_s));
+    // Pressed during the hold, released after it.
+    QTest::keyPress(&edit, Qt::Key_D);
+    hold.setOn(false);
+    QTest::keyRelease(&edit, Qt::Key_D);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(edit.text(), QString());
+    EXPECT_EQ(seen.escapes, 1) << "Esc passes the hold";
+    EXPECT_EQ(seen.releases, QList<int>{Qt::Key_Escape});
+
+    QTest::keyClicks(&edit, u"ok"_s);
+    EXPECT_EQ(edit.text(), u"ok"_s);
 }

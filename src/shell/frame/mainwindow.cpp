@@ -24,6 +24,7 @@
 #include "tabs.h"
 #include "timing.h"
 #include "topbar.h"
+#include "typinghold.h"
 #include "useroptions.h"
 #include "vocabulary.h"
 
@@ -110,6 +111,7 @@ MainWindow::MainWindow(QString programFolder, Session& session, RunState& run, Q
             screen->enterPressed();
     });
     m_focusSink->installEventFilter(this);
+    m_typingHold = new TypingHold(this);
 
     connect(m_topBar, &TopBar::tabClicked, this, &MainWindow::SwitchScreen);
     connect(m_topBar, &TopBar::pointerMoved, this, [this] {
@@ -433,6 +435,10 @@ void MainWindow::openPage(const QString& address) {
 
 void MainWindow::processEvents() {
     QCoreApplication::processEvents();
+}
+
+void MainWindow::holdTyping(bool on) {
+    m_typingHold->setOn(on);
 }
 
 void MainWindow::minimise() {

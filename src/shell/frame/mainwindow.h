@@ -20,6 +20,7 @@ class Screen;
 class ScreenPanel;
 class Session;
 class TopBar;
+class TypingHold;
 struct RunState;
 
 // The one window of the program: a borderless, rounded frame with its own top bar of six tabs,
@@ -75,6 +76,7 @@ public:
     void focusSink() override;
     void openPage(const QString& address) override;
     void processEvents() override;
+    void holdTyping(bool on) override;
     void SwitchScreen(ScreenState state) override;
 
     // ---- ScreenHost
@@ -116,6 +118,7 @@ private:
     std::unique_ptr<OperationHints> m_hints;
     QPointer<QWidget> m_summaryBox;
     FocusSink* m_focusSink = nullptr;
+    TypingHold* m_typingHold = nullptr;
     QPushButton* m_defaultButton = nullptr;
 
     struct Registered {

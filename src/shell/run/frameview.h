@@ -37,6 +37,9 @@ public:
     virtual void openPage(const QString& address) = 0;
     // Lets pending window events run.
     virtual void processEvents() = 0;
+    // While on, keys typed into the window are dropped (Esc still ends the program): a question that
+    // is still being composed cannot be answered, and no key may reach it half-way.
+    virtual void holdTyping(bool on) = 0;
     // Switches to the screen of `state` as a click on its tab does.
     virtual void SwitchScreen(ScreenState state) = 0;
 };

@@ -113,6 +113,12 @@ void AnswerInput::keyPress(Key key, const QString& text) {
         m_frame.hideHint();
         m_answer.PendingSpaceClear = false;
 
+        // A digit after a right answer only sets the familiarity (on the text change): the answer,
+        // its mark and the box stay where they are.
+        if (text.size() == 1 && isAsciiDigit(text.front()) && ask->IsRight == AnswerVerdict::Right &&
+            m_view.markShown())
+            return;
+
         // Typing again after a right answer: the answer moves into the typed list and the key
         // starts the next repetition in the emptied box.
         if (!m_answer.JudgedText.isEmpty() && m_view.markShown() && ask->IsRight == AnswerVerdict::Right &&

@@ -54,6 +54,21 @@ constexpr int kVoiceMessagesOnQuestion = 3; // shown while the count is below 4
 
 const QString kDictationPrompt = u"dict.wav"_s;
 
+// Keys typed while a group or a pass is composed are dropped together until its first question shows.
+class TypingHeld {
+public:
+    explicit TypingHeld(FrameView& frame)
+        : m_frame(frame) {
+        m_frame.holdTyping(true);
+    }
+    ~TypingHeld() { m_frame.holdTyping(false); }
+    TypingHeld(const TypingHeld&) = delete;
+    TypingHeld& operator=(const TypingHeld&) = delete;
+
+private:
+    FrameView& m_frame;
+};
+
 } // namespace
 
 GroupDriver::GroupDriver(LearningServices& services, LearningView& view, AnswerState& answer)
@@ -117,6 +132,7 @@ void GroupDriver::offerVoiceDownload(int maxShown) {
 }
 
 void GroupDriver::StartGroup() {
+    const TypingHeld held(m_frame);
     guarded(u"1810 ", QString(), [&] {
         m_groupEnded = false;
         m_gripAsks.clear();
@@ -468,6 +484,7 @@ void GroupDriver::showNotice(const QString& text) {
 }
 
 void GroupDriver::NextItemPass() {
+    const TypingHeld held(m_frame);
     guarded(u"1828 ", QString(), [&] {
         MainState& state = m_run.state;
         const int generation = m_generation;
@@ -529,6 +546,7 @@ void GroupDriver::ShowGroupSummary() {
     for (const GripAsk& entry : std::as_const(m_gripAsks))
         grips.append(PassGrip(entry, firstItem));
     m_view.showSummary(GroupSummaryText(CountGrips(grips)));
+    m_frame.ShowUseHint(u"操作提示："_s + GroupSummaryGoOn());
     m_frame.showPageButtons(true, true);
     m_groupEnded = true;
 }
@@ -537,7 +555,9 @@ void GroupDriver::continueAfterSummary() {
     MainState& state = m_run.state;
     const int generation = m_generation;
     m_view.hideSummary();
-    m_frame.showPageButtons(false, true);
+    // The next group starts as one started from the start page: without page buttons, so that no
+    // stray 返回 can leave it half-way.
+    m_frame.showPageButtons(false, false);
     m_groupEnded = false;
     wait(kContinuePause);
     if (!stillRunning(generation))

@@ -75,9 +75,13 @@ QString GroupSummaryText(const GripCounts& counts) {
            u"       优秀："_s + QString::number(counts.excellent) + u"个，良好："_s +
            QString::number(counts.good) + u"个，一般："_s + QString::number(counts.average) + u"个，差："_s +
            QString::number(counts.poor) + u"个。"_s + kCrLf + kCrLf +
-           u"       说明：生疏的单词已经记录在数据中，以后将被重点学习。本组单词下一"_s + kCrLf +
-           u"       次的复习时间将根据各单词的熟悉度由程序自动安排，生疏者将被优先复习。"_s + kCrLf + kCrLf +
-           u"       按回车键或点击右下角“继续”键学习其它单词；或点击左上角“返回”键学习其它项目。"_s + kCrLf;
+           u"       说明：生疏的单词已经记录在数据中，以后将被重点学习。"_s + kCrLf +
+           u"       本组单词下一次的复习时间将根据各单词的熟悉度由程序自动安排，生疏者将被优先复习。"_s +
+           kCrLf + kCrLf + u"       "_s + GroupSummaryGoOn() + kCrLf;
+}
+
+QString GroupSummaryGoOn() {
+    return u"按回车键或点击右下角“继续”键学习其它单词；或点击左上角“返回”键学习其它项目。"_s;
 }
 
 QString RestReminderText(const QString& userName) {

@@ -36,6 +36,8 @@ float PassGrip(const GripAsk& entry, LearningItem learnItem);
 QString GroupSummaryText(const GripCounts& counts);
 // The heading of the summary, as it appears in GroupSummaryText.
 QString GroupSummaryHeading();
+// How to go on from the summary: its last line, also the operation hint while it shows.
+QString GroupSummaryGoOn();
 
 // ---- Group start
 

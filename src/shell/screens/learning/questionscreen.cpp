@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -548,7 +549,21 @@ void QuestionScreen::pressReviewButton(int index, bool down) {
 
 void QuestionScreen::showCaption(const QString& text, CaptionTone tone) {
     m_caption->clear();
-    DrawText(*m_caption, text, kCaptionSize, ColourOf(tone), 0, 0);
+    DrawText(*m_caption, FittedCaption(text), kCaptionSize, ColourOf(tone), 0, 0);
+}
+
+QString QuestionScreen::FittedCaption(const QString& text) {
+    // A long text (a deleted entry with its whole meaning) is shortened with "…" to the caption's
+    // width; its closing bracket stays so that the note still reads as one.
+    const QFontMetrics metrics(ScreenFont(kSongFamily.toString(), kCaptionSize, false));
+    if (metrics.horizontalAdvance(text) <= kCaptionRect.width())
+        return text;
+    const bool bracketed = text.endsWith(u')') || text.endsWith(u'）');
+    const QString body = bracketed ? text.chopped(1) : text;
+    const QString closing = bracketed ? text.right(1) : QString();
+    return metrics.elidedText(body, Qt::ElideRight,
+                              kCaptionRect.width() - metrics.horizontalAdvance(closing)) +
+           closing;
 }
 
 void QuestionScreen::ShowMeaningAnswer(const Ask& ask) {

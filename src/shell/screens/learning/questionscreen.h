@@ -26,6 +26,9 @@ class QuestionScreen : public PaintSurface, public LearningView {
 public:
     QuestionScreen(PictureStore& pictures, FrameView& frame, QWidget* parent);
 
+    // `text` as the caption line shows it: shortened with "…" to the line's width when longer.
+    static QString FittedCaption(const QString& text);
+
     // ---- Regions, for the event wiring and for tests
     PaintSurface* title() const { return m_title; }
     PaintSurface* sentenceLine() const { return m_sentLine; }

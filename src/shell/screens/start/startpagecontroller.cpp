@@ -341,8 +341,8 @@ void StartPageController::returnToStartPage(bool byPageButton) {
         m_view.clearTexts();
         m_view.setLine(kReturnLine);
         m_view.hideMessagePicture();
-        if (byPageButton)
-            m_frame.showPageButtons(false, false);
+        // The start page is where 返回 leads: no page button stays on it.
+        m_frame.showPageButtons(false, false);
         m_run.dropGroup();
         m_frame.refreshStatusLine();
         if (!byPageButton)
