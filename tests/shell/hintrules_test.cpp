@@ -96,7 +96,7 @@ TEST(HintRules, PhraseHintWaitsForThePhraseQuestionWithoutUsingUpTheRun) {
 
     const HintVerdict onPhrase = run.rules.consider(HintKinds::InputPhrases, kOnPhrase);
     EXPECT_TRUE(shows(onPhrase));
-    EXPECT_EQ(onPhrase.place, QPoint(21, 242));
+    EXPECT_EQ(onPhrase.place, QPoint(21, 342));
     EXPECT_FALSE(shows(run.rules.consider(HintKinds::InputPhrases, kOnPhrase))) << "once per run";
 
     options.values.insert(u"InputPhrases"_s, u"4"_s);
@@ -111,10 +111,10 @@ TEST(HintRules, EachKindGoesToItsPlaceAndNextWordsLowerInPreview) {
         QPoint place;
     };
     const Case cases[] = {
-        {3, kOnWord, {18, 204}},      {3, kInPreview, {18, 264}}, {4, kOnWord, {18, 204}},
-        {4, kInPreview, {18, 204}},   {5, kOnWord, {93, 311}},    {6, kOnWord, {93, 311}},
-        {7, kOnWord, {177, 276}},     {10, kOnWord, {18, 204}},   {11, kOnWord, {18, 204}},
-        {12, kOnWord, {21, 242}},     {19, kOnWord, {88, 311}},   {22, kOnWord, {21, 242}},
+        {3, kOnWord, {18, 342}},      {3, kInPreview, {18, 264}}, {4, kOnWord, {18, 342}},
+        {4, kInPreview, {18, 342}},   {5, kOnWord, {93, 342}},    {6, kOnWord, {93, 342}},
+        {7, kOnWord, {177, 342}},     {10, kOnWord, {18, 342}},   {11, kOnWord, {18, 342}},
+        {12, kOnWord, {21, 342}},     {19, kOnWord, {88, 342}},   {22, kOnWord, {21, 342}},
         {26, kInPreview, {128, 378}},
     };
     for (const Case& c : cases) {

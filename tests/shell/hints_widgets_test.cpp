@@ -86,7 +86,7 @@ TEST_F(HintsTest, ACountedHintShowsItsTextAtItsPlaceInWhite) {
     hints->ShowHint(HintKinds::NextWords, u"操作提示：按回车键学习下一个，不熟悉的单词可输入多遍。"_s);
 
     EXPECT_TRUE(panel->isVisible());
-    EXPECT_EQ(panel->geometry(), QRect(18, 204, 800, 30));
+    EXPECT_EQ(panel->geometry(), QRect(18, 342, 800, 30));
     EXPECT_EQ(panel->backgroundName(), u"Hintback2.jpg"_s);
     ASSERT_EQ(panel->items().size(), 1);
     const PaintItem& text = panel->items().front();
@@ -101,7 +101,7 @@ TEST_F(HintsTest, ACountedHintShowsItsTextAtItsPlaceInWhite) {
 
 TEST_F(HintsTest, ANewHintReplacesTheOldOneAndAPlainOneStaysWhereTheCallerPutIt) {
     hints->ShowHint(HintKinds::ClickErrors, u"提示：词义遗忘时请用心记忆。"_s);
-    EXPECT_EQ(panel->pos(), QPoint(93, 311));
+    EXPECT_EQ(panel->pos(), QPoint(93, 342));
     panel->hide();
 
     panel->move(100, 333);

@@ -8,6 +8,7 @@
 #include "bottombar.h"
 #include "choiceoption.h"
 #include "databasesession.h"
+#include "familiarityscale.h"
 #include "fonts.h"
 #include "hintpanel.h"
 #include "jiaomi.h"
@@ -22,6 +23,7 @@
 #include "recdb.h"
 #include "recordingreporter.h"
 #include "recordslearningdata.h"
+#include "reviewbutton.h"
 #include "speaker.h"
 #include "sql.h"
 #include "startpage.h"
@@ -165,6 +167,32 @@ protected:
     }
     void pressKey(Qt::Key key) { QTest::keyClick(box(), key); }
 
+    // Whether the hint panel, if it shows, covers a control of the answer area (the choices, the
+    // answer box, the key line, the 下一个 / 删除 / 朗读 buttons, the familiarity scale and its
+    // caption) or the first line of the example box below it.
+    bool hintCoversControls() const {
+        const auto* panel = run->window.findChild<HintPanel*>();
+        if (!panel || panel->isHidden())
+            return false;
+        const auto onWindow = [this](const QWidget* widget) {
+            return QRect(widget->mapTo(&run->window, QPoint(0, 0)), widget->size());
+        };
+        const QRect hint = onWindow(panel);
+        QuestionScreen& question = screen();
+        const QList<const QWidget*> controls{
+            question.choicesRow(),    question.typingBox(),     question.keyLine(), question.reviewButton(1),
+            question.reviewButton(2), question.reviewButton(3), question.scale(),   question.caption()};
+        for (const QWidget* control : controls) {
+            if (control->isVisible() && hint.intersects(onWindow(control)))
+                return true;
+        }
+        constexpr int kFirstLineTop = 10;
+        constexpr int kLineHeight = 20;
+        const QRect info = onWindow(question.moreInfo());
+        return question.moreInfo()->isVisible() &&
+               hint.intersects(QRect(info.left(), info.top() + kFirstLineTop, info.width(), kLineHeight));
+    }
+
     QString hintPanelText() const {
         const auto* panel = run->window.findChild<HintPanel*>();
         return panel && !panel->isHidden() ? panel->texts().join(u""_s) : QString();
@@ -218,6 +246,7 @@ TEST_F(LearningWindowTest, AFirstGroupOfAllRoundLearningAndTheWeakWordsComingBac
         pass(2.0);
         clickChoice(notKnown ? 2 : 1, Qt::LeftButton);
         EXPECT_TRUE(screen().markShown());
+        EXPECT_FALSE(hintCoversControls()) << hintPanelText().toStdString();
         if (!shotAnswer) {
             shoot(u"2-meaning-answered"_s);
             shotAnswer = true;
@@ -250,6 +279,7 @@ TEST_F(LearningWindowTest, AFirstGroupOfAllRoundLearningAndTheWeakWordsComingBac
             pressKey(Qt::Key_Return);
             EXPECT_EQ(screen().mark()->backgroundName(), u"error2.jpg"_s);
             EXPECT_EQ(box()->text(), word.left(2)) << "the right part stays";
+            EXPECT_FALSE(hintCoversControls()) << hintPanelText().toStdString();
             shoot(u"6-spelling-revealed"_s);
             revealed = true;
             pass(0.5);

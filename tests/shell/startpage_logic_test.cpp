@@ -122,6 +122,15 @@ TEST(StartMessageLayout, ThreeLinesOfFortyFourWithPunctuationMovedUp) {
     const QStringList advice = StartMessageLines(PreviewAdvice().text);
     ASSERT_EQ(advice.size(), 2);
     EXPECT_EQ(advice.join(QString()), PreviewAdvice().text);
+    EXPECT_TRUE(advice.first().endsWith(u'，')) << "the line ends at a mark, never inside 删除";
+
+    // A mark in the second half of a line ends it there; text that would need a fourth line that
+    // way keeps the plain cut.
+    const QString a30(30, u'甲');
+    const QString b20(20, u'乙');
+    EXPECT_EQ(StartMessageLines(a30 + u"，"_s + b20 + u"。"_s), (QStringList{a30 + u"，"_s, b20 + u"。"_s}));
+    EXPECT_EQ(StartMessageLines(u"甲，"_s + a44), (QStringList{u"甲，"_s + a44.left(42), a44.right(2)}))
+        << "a mark early in the line does not end it";
     EXPECT_EQ(PreviewAdvice().picture, u"Advice.jpg"_s);
 
     EXPECT_EQ(StartMessageTop(1), 361);

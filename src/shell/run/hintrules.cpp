@@ -9,19 +9,24 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The tips of the question screens lie in the strip between the answer area (its choices, answer
+// box, key line and the 下一个 / 删除 / 朗读 / 熟悉度 row) and the example box below it, so that
+// none covers what the learner reads or clicks next; the 下一个 button stays just above-left.
+constexpr int kBelowAnswerArea = 342;
+
 // Kind, counter option, last counter value that still shows, once per run, place, place in preview.
 const std::array<HintKindRule, 13> kRules{{
-    {HintKinds::NextWords, u"NextWords", 3, true, {18, 204}, QPoint(18, 264)},
-    {HintKinds::NextDicts, u"NextDicts", 3, true, {18, 204}, std::nullopt},
-    {HintKinds::ClickNexts, u"ClickNexts", 2, true, {93, 311}, std::nullopt},
-    {HintKinds::ClickErrors, u"ClickErrors", 2, true, {93, 311}, std::nullopt},
-    {HintKinds::JudgeMeans, u"JudgeMeans", 3, true, {177, 276}, std::nullopt},
-    {HintKinds::InputPhrases, u"InputPhrases", 3, true, {21, 242}, std::nullopt},
-    {HintKinds::SpeedInputs, u"SpeedInputs", 3, true, {18, 204}, std::nullopt},
-    {HintKinds::EraseAlls, u"EraseAlls", 4, false, {18, 204}, std::nullopt},
-    {HintKinds::MultTimes, u"MultTimes", 3, true, {21, 242}, std::nullopt},
-    {HintKinds::LongThinks, u"LongThinks", 3, true, {88, 311}, std::nullopt},
-    {HintKinds::AutoModes2, u"AutoModes2", 2, true, {21, 242}, std::nullopt},
+    {HintKinds::NextWords, u"NextWords", 3, true, {18, kBelowAnswerArea}, QPoint(18, 264)},
+    {HintKinds::NextDicts, u"NextDicts", 3, true, {18, kBelowAnswerArea}, std::nullopt},
+    {HintKinds::ClickNexts, u"ClickNexts", 2, true, {93, kBelowAnswerArea}, std::nullopt},
+    {HintKinds::ClickErrors, u"ClickErrors", 2, true, {93, kBelowAnswerArea}, std::nullopt},
+    {HintKinds::JudgeMeans, u"JudgeMeans", 3, true, {177, kBelowAnswerArea}, std::nullopt},
+    {HintKinds::InputPhrases, u"InputPhrases", 3, true, {21, kBelowAnswerArea}, std::nullopt},
+    {HintKinds::SpeedInputs, u"SpeedInputs", 3, true, {18, kBelowAnswerArea}, std::nullopt},
+    {HintKinds::EraseAlls, u"EraseAlls", 4, false, {18, kBelowAnswerArea}, std::nullopt},
+    {HintKinds::MultTimes, u"MultTimes", 3, true, {21, kBelowAnswerArea}, std::nullopt},
+    {HintKinds::LongThinks, u"LongThinks", 3, true, {88, kBelowAnswerArea}, std::nullopt},
+    {HintKinds::AutoModes2, u"AutoModes2", 2, true, {21, kBelowAnswerArea}, std::nullopt},
     {HintKinds::YuxiDeletes, u"YuxiDeletes", 3, true, {128, 378}, std::nullopt},
     // The tip dialog: shown while the counter is below 4; it has no place of its own.
     {HintKinds::SuxiduTip, u"SuxiduHints", 3, true, {}, std::nullopt},

@@ -11,6 +11,8 @@ constexpr qsizetype kLineLength = 44;
 constexpr qsizetype kMaxLines = 3;
 // Marks that may not begin a line.
 constexpr QStringView kLineEndMarks = u"”，。";
+// Marks after which a line may end.
+constexpr QStringView kBreakAfterMarks = u"”，。、；：！？";
 // Top of the first line for one, two and three lines.
 constexpr std::array<int, kMaxLines> kFirstLineTop{361, 345, 330};
 
@@ -90,7 +92,11 @@ StartMessage DailyMessage(int todayPoints, int lastDayPoints, int dailyTarget) {
     return {};
 }
 
-QStringList StartMessageLines(const QString& text) {
+namespace {
+
+// The plain cut: lines of kLineLength characters, a closing mark at the start of a line moved to
+// the end of the line before.
+QStringList CutLines(const QString& text) {
     QStringList lines;
     for (qsizetype i = 0; i < kMaxLines; ++i) {
         QString piece = text.mid(i * kLineLength, kLineLength);
@@ -104,6 +110,37 @@ QStringList StartMessageLines(const QString& text) {
             lines.append(piece);
     }
     return lines;
+}
+
+// Lines that end at a punctuation mark wherever one lies in the second half of the line, so that no
+// word is cut in two; the whole text, or nothing when it needs more than kMaxLines lines.
+QStringList LinesBrokenAtPunctuation(const QString& text) {
+    QStringList lines;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        if (lines.size() == kMaxLines)
+            return {};
+        qsizetype length = std::min(kLineLength, text.size() - start);
+        if (start + length < text.size()) {
+            const QStringView window = QStringView(text).mid(start, length + 1); // a mark may end the line
+            for (qsizetype at = window.size() - 1; at >= kLineLength / 2; --at) {
+                if (kBreakAfterMarks.contains(window[at])) {
+                    length = at + 1;
+                    break;
+                }
+            }
+        }
+        lines.append(text.mid(start, length));
+        start += length;
+    }
+    return lines;
+}
+
+} // namespace
+
+QStringList StartMessageLines(const QString& text) {
+    const QStringList broken = LinesBrokenAtPunctuation(text);
+    return broken.isEmpty() ? CutLines(text) : broken;
 }
 
 int StartMessageTop(qsizetype lineCount) {
