@@ -1,6 +1,7 @@
 // The group driver and the answer input on the fixture word database, through a recording view:
 // whole groups of 全面记忆, the keys of a spelling question, the choices and buttons of a meaning
 // question, the rest reminder, the once-only notice and the waits where the learner may leave.
+#include "learningrules.h"
 #include "learningtestbed.h"
 #include "qstringprinter.h"
 #include "sql.h"
@@ -137,10 +138,14 @@ TEST_F(LearningLogic, AMeaningNotKnownComesBackAtTheEndOfTheQueueForABeginner) {
     EXPECT_FALSE(current()) << "the group is over";
     EXPECT_TRUE(driver->groupEnded());
     EXPECT_EQ(value(u"SELECT Cs FROM MeanRec WHERE RecID = ?"_s, {first->RecID}).toInt(), 1);
-    // The summary's Enter goes on after a meaning group too.
+    EXPECT_TRUE(view.returnButton);
+    EXPECT_EQ(view.useHints.last(), u"操作提示："_s + GroupSummaryGoOn()) << "no recall instructions stay";
+    // The summary's Enter goes on after a meaning group too, into a group without a stray 返回.
     enter();
     EXPECT_FALSE(view.summaryShown);
     EXPECT_FALSE(driver->groupEnded());
+    EXPECT_FALSE(view.continueButton);
+    EXPECT_FALSE(view.returnButton);
 }
 
 TEST_F(LearningLogic, RightClickGoesOnOnlyHalfASecondAfterTheChoiceAndNeverBeforeAnAnswer) {

@@ -567,7 +567,10 @@ TEST_F(StartPageFakeTest, EachLearningWaySetsItsMembersAndHandsOver) {
             EXPECT_TRUE(window->grab(QRect(0, 0, 1001, 700)).save(outputFile(u"startpage-returnbar.png"_s)));
         }
 
+        // A 返回 page button left over from a summary goes with the return bar's 返回 too.
+        window->showPageButtons(false, true);
         QTest::mouseClick(back, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        EXPECT_FALSE(bed->bottomBar()->pageButton(3)->isVisible()) << "no page button on the start page";
         EXPECT_FALSE(bar->isVisible());
         EXPECT_TRUE(page()->isVisible());
         EXPECT_EQ(page()->texts(),
