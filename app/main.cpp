@@ -13,6 +13,7 @@
 #include "runstate.h"
 #include "screenset.h"
 #include "singleinstance.h"
+#include "standardtexts.h"
 
 #include <optional>
 #include <QApplication>
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     if (testClock)
         SetClock(&*testClock);
 
+    InstallChineseStandardTexts(app);
     MessageBoxReporter reporter;
     SetReporter(&reporter);
     InstallFontSubstitutions();

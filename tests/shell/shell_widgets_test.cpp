@@ -6,16 +6,22 @@
 #include "paintsurface.h"
 #include "qstringprinter.h"
 #include "screentext.h"
+#include "standardtexts.h"
 #include "typinghold.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRawFont>
 #include <QTest>
+#include <QTranslator>
 
 using namespace Qt::StringLiterals;
 
@@ -234,4 +240,25 @@ TEST(TypingHoldTest, DropsEveryKeyOfTheHoldAndNoneAfter) {
 
     QTest::keyClicks(&edit, u"ok"_s);
     EXPECT_EQ(edit.text(), u"ok"_s);
+}
+
+// With Qt's Chinese translations installed, the standard parts of the window speak Chinese: the
+// message boxes' buttons and the input boxes' context menu.
+TEST(StandardTexts, MessageBoxesAndContextMenusReadChinese) {
+    QTranslator* translator = InstallChineseStandardTexts(*QCoreApplication::instance());
+    ASSERT_NE(translator, nullptr) << "qt6-translations-l10n is installed by scripts/setup";
+    QMessageBox box(QMessageBox::Information, u"提示"_s, u"正文"_s, QMessageBox::Ok);
+    EXPECT_EQ(box.button(QMessageBox::Ok)->text(), u"确定"_s);
+    QMessageBox question(QMessageBox::Question, u"提示"_s, u"正文"_s, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_TRUE(question.button(QMessageBox::Yes)->text().startsWith(u"是"_s));
+    EXPECT_TRUE(question.button(QMessageBox::No)->text().startsWith(u"否"_s));
+    QLineEdit edit;
+    std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList captions;
+    for (const QAction* action : menu->actions())
+        captions << action->text();
+    EXPECT_TRUE(captions.join(u'|').contains(u"撤消"_s)) << captions.join(u'|').toStdString();
+    EXPECT_TRUE(captions.join(u'|').contains(u"复制"_s));
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
 }
