@@ -92,17 +92,48 @@ TEST(MeaningTextTest, ClassesPiecesAndCharacters) {
 TEST(NormalizePhoneticTest, WritesIpaLetters) {
     const std::pair<QString, QString> cases[] = {
         {u"ә'bændәn"_s, u"əˈbændən"_s},                // Cyrillic schwa, ASCII stress
-        {u".æktju'єәriәl"_s, u"ˌæktjuˈɛəriəl"_s},      // Cyrillic ie, dot as secondary stress
-        {u"bɔnɔ'mi:; (?@) bɔnә'mi:"_s, u"bɔnɔˈmiː"_s}, // the first of two transcriptions
-        {u"'ælɒi. ә'lɒi"_s, u"ˈælɔi"_s},               // … also when a dot and a blank part them
-        {u"'bai,pedəl,bai'pe-"_s, u"ˈbaiˌpedəl"_s},    // … or a comma before a partial one
-        {u"'kɔnv\\\\:sli"_s, u"ˈkɔnvəːsli"_s},         // backslashes where a long schwa was
+        {u".æktju'єәriәl"_s, u"ˌæktjʊˈeərɪəl"_s},      // Cyrillic ie, dot as secondary stress
+        {u"bɔnɔ'mi:; (?@) bɔnә'mi:"_s, u"bɒnɒˈmiː"_s}, // the first of two transcriptions
+        {u"'ælɒi. ә'lɒi"_s, u"ˈælɔɪ"_s},               // … also when a dot and a blank part them
+        {u"'bai,pedəl,bai'pe-"_s, u"ˈbaɪˌpedəl"_s},    // … or a comma before a partial one
+        {u"'kɔnv\\\\:sli"_s, u"ˈkɒnvɜːsli"_s},         // backslashes where a long schwa was
         {u"æb'nɒ:mәl"_s, u"æbˈnɔːməl"_s},              // the long open o written with the short-o letter
-        {u"ә'kɒ:diŋli"_s, u"əˈkɔːdiŋli"_s},
-        {u"әk'nɒlidʒ"_s, u"əkˈnɒlidʒ"_s}, // a short o stays
-        {u"'senti,mi:tә(r)"_s, u"ˈsentiˌmiːtə(r)"_s},
-        {u"'^rændtʃaild"_s, u"ˈgrændtʃaild"_s}, // a caret where a script g was
-        {u",si^ә'ret,'si-"_s, u"ˌsigəˈret"_s},
+        {u"ә'kɒ:diŋli"_s, u"əˈkɔːdɪŋli"_s},
+        {u"әk'nɒlidʒ"_s, u"əkˈnɒlɪdʒ"_s}, // a short o stays
+        {u"'senti,mi:tә(r)"_s, u"ˈsentɪˌmiːtə(r)"_s},
+        {u"'^rændtʃaild"_s, u"ˈgrændtʃaɪld"_s}, // a caret where a script g was
+        {u",si^ә'ret,'si-"_s, u"ˌsɪgəˈret"_s},
+    };
+    for (const auto& [ecdict, ipa] : cases) {
+        SCOPED_TRACE(ecdict.toStdString());
+        EXPECT_EQ(NormalizePhonetic(ecdict), ipa);
+    }
+}
+
+// One notation on every card: the older one turns into today's, the modern one stays.
+TEST(NormalizePhoneticTest, WritesTheModernNotation) {
+    const std::pair<QString, QString> cases[] = {
+        {u"mait"_s, u"maɪt"_s},
+        {u"pa:t"_s, u"pɑːt"_s},
+        {u"'hæpәn"_s, u"ˈhæpən"_s},
+        {u"ә'biliti"_s, u"əˈbɪlɪti"_s},
+        {u"'eibl"_s, u"ˈeɪbl"_s},
+        {u"'isju:"_s, u"ˈɪsjuː"_s},
+        {u"bɔi"_s, u"bɔɪ"_s},
+        {u"hau"_s, u"haʊ"_s},
+        {u"gәu"_s, u"gəʊ"_s},
+        {u"hiә"_s, u"hɪə"_s},
+        {u"puә"_s, u"pʊə"_s},
+        {u"ðєә"_s, u"ðeə"_s},
+        {u"bә:d"_s, u"bɜːd"_s},
+        {u"buk"_s, u"bʊk"_s},
+        {u"tu:"_s, u"tuː"_s},
+        {u"hɔt"_s, u"hɒt"_s},
+        {u"'fiŋgә"_s, u"ˈfɪŋgə"_s},
+        {u"tu"_s, u"tu"_s},
+        {u"ə'kleɪmd"_s, u"əˈkleɪmd"_s},
+        {u"kә'mɜ:ʃlz"_s, u"kəˈmɜːʃlz"_s},
+        {u"'krɒsbri:dɪŋ"_s, u"ˈkrɒsbriːdɪŋ"_s},
     };
     for (const auto& [ecdict, ipa] : cases) {
         SCOPED_TRACE(ecdict.toStdString());

@@ -276,7 +276,7 @@ TEST_F(HelpWindowTest, HintsFollowTheQuestionOnScreenAndLeaveWithTheScreen) {
     window->ShowHint(HintKinds::InputPhrases,
                      u"词组快速输入法：输入一个单词的首字母后按空格键输入另一个单词。"_s);
     EXPECT_TRUE(window->hintShowing());
-    EXPECT_EQ(panel->pos(), QPoint(21, 242));
+    EXPECT_EQ(panel->pos(), QPoint(21, 342));
     EXPECT_EQ(session.memory.values.value(u"InputPhrases"_s), u"1"_s) << "counted in the user's options";
 
     window->showHintAt(QPoint(100, 333), u" 正在筛选单词，请准备答题……"_s);

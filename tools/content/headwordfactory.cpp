@@ -111,7 +111,33 @@ QString NormalizePhonetic(const QString& phonetic) {
     // ECDICT writes the long and the diphthong open o with the short-o letter: "ɒː" → "ɔː", "ɒi" → "ɔi".
     p.replace(u"ɒː"_s, u"ɔː"_s);
     p.replace(u"ɒi"_s, u"ɔi"_s);
-    return p.simplified();
+    return ModernIpa(p.simplified());
+}
+
+QString ModernIpa(const QString& phonetic) {
+    // A transcription with a letter of the modern notation is already written in it.
+    static const QRegularExpression modernLetter(u"[ɪʊɜ]"_s);
+    if (phonetic.contains(modernLetter))
+        return phonetic;
+    QString p = phonetic;
+    // Diphthongs first, so that their second letters are not read as short vowels.
+    const std::pair<QStringView, QStringView> diphthongs[] = {
+        {u"ai", u"aɪ"}, {u"au", u"aʊ"}, {u"ei", u"eɪ"}, {u"ɔi", u"ɔɪ"}, {u"əu", u"əʊ"},
+        {u"ou", u"əʊ"}, {u"iə", u"ɪə"}, {u"uə", u"ʊə"}, {u"ɛə", u"eə"},
+    };
+    for (const auto& [old, modern] : diphthongs)
+        p.replace(old.toString(), modern.toString());
+    p.replace(u"əː"_s, u"ɜː"_s);
+    p.replace(u"aː"_s, u"ɑː"_s);
+    p.replace(u'ɛ', u'e');
+    // Short i, u and o: a letter not lengthened by ː; a final i or u (happy, to) keeps its letter.
+    static const QRegularExpression shortI(u"i(?!ː)(?=.)"_s);
+    static const QRegularExpression shortU(u"u(?!ː)(?=.)"_s);
+    static const QRegularExpression shortO(u"ɔ(?![ːɪ])"_s);
+    p.replace(shortI, u"ɪ"_s);
+    p.replace(shortU, u"ʊ"_s);
+    p.replace(shortO, u"ɒ"_s);
+    return p;
 }
 
 std::optional<Headword> MakeWordHeadword(const EcdictEntry& entry) {

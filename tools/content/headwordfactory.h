@@ -22,6 +22,12 @@ std::optional<Headword> MakePhraseHeadword(const EcdictEntry& entry);
 // letters replaced, ASCII length and stress marks written ː ˈ ˌ, ECDICT's "ɒ:" and "ɒi" written
 // "ɔː" and "ɔi", only the first of alternative transcriptions kept, stray marks removed.
 QString NormalizePhonetic(const QString& phonetic);
+// `phonetic` (IPA letters and marks) in the notation of today's textbooks: ECDICT writes most words
+// in the older one ([mait], [pa:t], [ə'biliti]) and a few in the modern one ([maɪt], [pɑːt],
+// [əˈbɪləti]). Diphthongs ai au ei ɔi əu iə uə ɛə become aɪ aʊ eɪ ɔɪ əʊ ɪə ʊə eə, əː ɜː, aː ɑː, ɛ e,
+// and the short i, u and o ɪ, ʊ and ɒ (a final i or u keeps its letter). A transcription that
+// already has a letter of the modern notation is kept as it is.
+QString ModernIpa(const QString& phonetic);
 
 // The meaning text of a sense: its pieces joined by "，".
 QString SenseMeaning(const Sense& sense);
