@@ -202,9 +202,11 @@ ChoiceForms phraseForms(const FormTables& tables, const Ask& ask, const QStringL
     }
     forms.sentenceForm = sentenceWords.join(kBlank);
 
+    // The phrase is compared with the words as they stand in the sentence form, placeholders
+    // included, so that a placeholder put between the marked words lines the others up.
     qsizetype differs = -1;
-    for (qsizetype i = 0; i < std::min(phraseWords.size(), marked.size()); ++i) {
-        if (!equalsIgnoringCase(phraseWords[i], marked[i])) {
+    for (qsizetype i = 0; i < std::min(phraseWords.size(), sentenceWords.size()); ++i) {
+        if (!equalsIgnoringCase(phraseWords[i], sentenceWords[i])) {
             differs = i;
             break;
         }
@@ -212,7 +214,7 @@ ChoiceForms phraseForms(const FormTables& tables, const Ask& ask, const QStringL
     if (differs < 0)
         return forms;
     const QString storedWord = phraseWords[differs];
-    const QString formInSentence = marked[differs];
+    const QString formInSentence = sentenceWords[differs];
     const int kind = FormKind(tables, formInSentence);
 
     QStringList shown;
