@@ -18,8 +18,8 @@ constexpr QStringView kGap = u"__";
 constexpr qsizetype kShortestFormed = 3;
 
 // Placeholders of the phrases: list A, and list B = list A and three more.
-constexpr std::array<QStringView, 8> kPlaceholdersA{u"oneself", u"do", u"doing", u"sb", u"sth", u"sb's", u"one's",
-                                                    u"..."};
+constexpr std::array<QStringView, 8> kPlaceholdersA{u"oneself", u"do",   u"doing", u"sb",
+                                                    u"sth",     u"sb's", u"one's", u"..."};
 constexpr std::array<QStringView, 3> kPlaceholdersBExtra{u"sth.", u"sb.", u"someone"};
 
 bool inListA(const QString& word) {
@@ -27,8 +27,8 @@ bool inListA(const QString& word) {
 }
 
 bool inListB(const QString& word) {
-    return inListA(word) ||
-           std::find(kPlaceholdersBExtra.begin(), kPlaceholdersBExtra.end(), word) != kPlaceholdersBExtra.end();
+    return inListA(word) || std::find(kPlaceholdersBExtra.begin(), kPlaceholdersBExtra.end(), word) !=
+                                kPlaceholdersBExtra.end();
 }
 
 bool isWordCharacter(QChar c) {

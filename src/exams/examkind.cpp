@@ -26,7 +26,8 @@ constexpr std::array<KindFacts, 4> kKinds{{
     {u"拼写测验", u"拼写测验：抽查所学过的单词，数量：50个，时间：根据指法水平确定", kExamMinQuestions, 0},
     {u"水平评估", u"水平评估：抽查所有的大纲单词及常用词组，数量：50个，时间：15分钟", kExamMinQuestions,
      kQuarterHour},
-    {u"单词竞赛", u"单词竞赛：抽查所有的大纲单词及常用词组，数量：1200个，时间：60分钟", kContestQuestions, kHour},
+    {u"单词竞赛", u"单词竞赛：抽查所有的大纲单词及常用词组，数量：1200个，时间：60分钟", kContestQuestions,
+     kHour},
 }};
 
 const KindFacts& facts(ExamKind kind) {

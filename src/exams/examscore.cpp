@@ -38,7 +38,8 @@ constexpr QStringView kHeading = u"                          评 测 结 果";
 constexpr QStringView kChoiceListIntro = u"。下面是答错或没有答题的词义：";
 constexpr QStringView kSpellingListIntro = u"。下面是拼写错误或没有拼写的单词：";
 constexpr QStringView kContestIndent = u"    ";
-constexpr QStringView kContestRules = u"    评分说明：答题正确得1分，答题错误扣0.5分，未答题得0分，总得分最低0分。";
+constexpr QStringView kContestRules =
+    u"    评分说明：答题正确得1分，答题错误扣0.5分，未答题得0分，总得分最低0分。";
 constexpr QStringView kContestAdvice =
     u"    其它说明：竞赛试题全部选择本软件的词义练习题。目前您的竞赛成绩不太理想，很难获得好名次。"
     u"建议：点击“学习”标签卡进行词义学习（最好采取智能安排方式），"
@@ -54,10 +55,10 @@ QString grade(ExamKind kind, float score) {
 
 QString wrongLine(ExamKind kind, int w, const Ask& ask) {
     if (kind == ExamKind::Spelling)
-        return QString::number(w) + u"、"_s + ask.WordClass + ask.CnMean + u": "_s + ask.TestAnswer + u"  误: "_s +
-               ask.TestKey + kTwoBreaks;
-    return QString::number(w) + u") "_s + ask.TestTitle + u" "_s + ask.CnSent + kBreak + u"正: "_s + ask.TestAnswer +
-           kBreak + u"误: "_s + ask.TestKey + kTwoBreaks;
+        return QString::number(w) + u"、"_s + ask.WordClass + ask.CnMean + u": "_s + ask.TestAnswer +
+               u"  误: "_s + ask.TestKey + kTwoBreaks;
+    return QString::number(w) + u") "_s + ask.TestTitle + u" "_s + ask.CnSent + kBreak + u"正: "_s +
+           ask.TestAnswer + kBreak + u"误: "_s + ask.TestKey + kTwoBreaks;
 }
 
 } // namespace
@@ -93,7 +94,8 @@ ExamOutcome ScoreExam(ExamKind kind, const QList<Ask>& questions) {
         outcome.score = std::max(0.0f, float(right) - kContestPenalty * float(answeredWrong));
     else
         outcome.score = counted > 0 ? RoundTenth(float(right) / float(counted) * kPercent) : 0;
-    outcome.resultLine = ExamCaption(kind) + u"："_s + QString::number(outcome.score) + u"分"_s + grade(kind, outcome.score);
+    outcome.resultLine =
+        ExamCaption(kind) + u"："_s + QString::number(outcome.score) + u"分"_s + grade(kind, outcome.score);
 
     if (contest) {
         outcome.body = kContestIndent + outcome.resultLine + kTwoBreaks + kContestRules;
@@ -102,8 +104,9 @@ ExamOutcome ScoreExam(ExamKind kind, const QList<Ask>& questions) {
     } else if (wrongList.isEmpty()) {
         outcome.body = outcome.resultLine;
     } else {
-        outcome.body = outcome.resultLine + (kind == ExamKind::Spelling ? kSpellingListIntro : kChoiceListIntro) +
-                       kTwoBreaks + wrongList;
+        outcome.body = outcome.resultLine +
+                       (kind == ExamKind::Spelling ? kSpellingListIntro : kChoiceListIntro) + kTwoBreaks +
+                       wrongList;
     }
     return outcome;
 }

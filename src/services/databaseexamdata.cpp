@@ -20,7 +20,7 @@ QList<ExamSourceRow> sourceRows(Records rows) {
     QList<ExamSourceRow> result;
     for (; !rows.eof(); rows.next()) {
         const auto kind = rows.value(u"ZL"_s).toInt() == StoredNumber(EntryKind::Phrase) ? EntryKind::Phrase
-                                                                                           : EntryKind::Word;
+                                                                                         : EntryKind::Word;
         result.append({rows.value(u"WordIDs"_s).toString(), kind});
     }
     return result;
@@ -80,7 +80,8 @@ RecDB& DatabaseExamData::records() {
     return *rec;
 }
 
-QList<Ask> DatabaseExamData::chooseQuestions(ExamKind kind, int testCnt, const QString& bookName, int bookId) {
+QList<Ask> DatabaseExamData::chooseQuestions(ExamKind kind, int testCnt, const QString& bookName,
+                                             int bookId) {
     DatabaseExamSource source(words(), records(), bookName, bookId);
     return ChooseExam(kind, testCnt, source);
 }

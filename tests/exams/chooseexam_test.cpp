@@ -47,7 +47,12 @@ TEST(ChooseExam, TakesTheHighestThresholdThatGivesEnoughItems) {
     const Case cases[] = {
         {"100 items at 2.5 are more than 70: those alone", 100, 0, 0, {2.5f}, 2.5f},
         {"60 at 2.5 are too few, with 200 at 2 threshold 2", 60, 200, 0, {2.5f, 2.0f}, 2.0f},
-        {"exactly 70 at 2.5 is not more than 70: down to 0", 70, 0, 0, {2.5f, 2.0f, 1.5f, 1.0f, 0.5f, 0.0f}, 0.0f},
+        {"exactly 70 at 2.5 is not more than 70: down to 0",
+         70,
+         0,
+         0,
+         {2.5f, 2.0f, 1.5f, 1.0f, 0.5f, 0.0f},
+         0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -81,14 +86,16 @@ TEST(ChooseExam, SixtyNineLearnedItemsAreTooFewAndSeventyAreEnough) {
 TEST(ChooseExam, BookTestsDrawFromTheWholeBookAndTakeOneOfTheSenses) {
     SeedRandom(11);
     MemorySource source;
-    source.book = {{u",12,34,"_s, EntryKind::Word}, {u"56"_s, EntryKind::Phrase}, {u",78,"_s, EntryKind::Word}};
+    source.book = {
+        {u",12,34,"_s, EntryKind::Word}, {u"56"_s, EntryKind::Phrase}, {u",78,"_s, EntryKind::Word}};
     const QList<Ask> asks = ChooseExam(ExamKind::Level, kExamMinQuestions, source);
     ASSERT_EQ(asks.size(), 3) << "a small book gives all it has";
     EXPECT_TRUE(source.thresholds.isEmpty()) << "the learned items are not read";
     QSet<QString> lists;
     for (const Ask& ask : asks) {
         lists.insert(ask.WordIDs);
-        EXPECT_TRUE(ask.WordIDs.split(u',').contains(QString::number(ask.WordID))) << ask.WordIDs.toStdString();
+        EXPECT_TRUE(ask.WordIDs.split(u',').contains(QString::number(ask.WordID)))
+            << ask.WordIDs.toStdString();
         EXPECT_EQ(ask.Kind, ask.WordIDs == u"56"_s ? EntryKind::Phrase : EntryKind::Word);
     }
     EXPECT_EQ(lists, (QSet<QString>{u"12,34"_s, u"56"_s, u"78"_s}));

@@ -30,11 +30,12 @@ public:
         choicePanels.clear();
         spellingPanels.clear();
     }
-    void showChoiceQuestion(int panel, int number, const QList<GapToken>& sentence, const QStringList& choices,
-                            int chosen, const QString& note) override {
+    void showChoiceQuestion(int panel, int number, const QList<GapToken>& sentence,
+                            const QStringList& choices, int chosen, const QString& note) override {
         choicePanels[panel] = {number, GapTitle(sentence), choices, chosen, note};
     }
-    void showSpellingQuestion(int panel, const QString& title, const QString& hint, const QString& answer) override {
+    void showSpellingQuestion(int panel, const QString& title, const QString& hint,
+                              const QString& answer) override {
         spellingPanels[panel] = QStringList{title, hint, answer};
     }
     void focusAnswer(int panel) override { focused = panel; }
@@ -97,7 +98,8 @@ protected:
     // Clicks the right choice (or, with `right` false, the first wrong one) of panel `panel`;
     // returns the clicked choice's text.
     QString answer(int panel, bool right) {
-        const Ask& ask = controller.questions()[controller.position() - int(view.choicePanels.size()) + panel];
+        const Ask& ask =
+            controller.questions()[controller.position() - int(view.choicePanels.size()) + panel];
         for (int k = 0; k < 3; ++k) {
             if ((ask.jLeisiWord[k] == ask.Word) == right) {
                 controller.choiceClicked(panel, k);
@@ -130,8 +132,9 @@ TEST_F(ExamScreenTest, AMeaningTestShowsItsFirstPageAndRunsTheCountdown) {
     EXPECT_FALSE(view.backUsable);
     EXPECT_TRUE(view.forwardUsable);
     EXPECT_EQ(frame.status, u"词义测验：抽查所学过的单词，数量：50个，时间：15分钟"_s);
-    EXPECT_EQ(frame.hints.last(),
-              u"操作提示：阅读理解句子的意思，并选择一个最适合句子的单词或词组，一组题目答题完毕后点击右下角的“下一组”继续。"_s);
+    EXPECT_EQ(
+        frame.hints.last(),
+        u"操作提示：阅读理解句子的意思，并选择一个最适合句子的单词或词组，一组题目答题完毕后点击右下角的“下一组”继续。"_s);
     EXPECT_EQ(controller.questions()[0].TestAnswer, u"word1: n.词1"_s);
 }
 
@@ -193,8 +196,9 @@ TEST_F(ExamScreenTest, HandingInScoresSavesAndReportsEveryMissedQuestion) {
     controller.pageButtonClicked(kExamHandInButton);
     EXPECT_FALSE(controller.running());
     EXPECT_EQ(data.saved, QStringList{u"User1|词义测验：80分(良好)"_s});
-    EXPECT_TRUE(view.report.startsWith(u"\n                          评 测 结 果\n\n词义测验：80分(良好)。下面是答错或没有答题的词义：\n\n"
-                                       "1) We saw __ here. 我们在这里看见了词41。\n正: word41: n.词41\n误: \n\n"_s));
+    EXPECT_TRUE(view.report.startsWith(
+        u"\n                          评 测 结 果\n\n词义测验：80分(良好)。下面是答错或没有答题的词义：\n\n"
+        "1) We saw __ here. 我们在这里看见了词41。\n正: word41: n.词41\n误: \n\n"_s));
     EXPECT_EQ(view.report.count(u"误: \n"_s), 10) << "ten unanswered questions listed";
     EXPECT_FALSE(view.countdown);
     EXPECT_FALSE(view.option.has_value());
@@ -281,7 +285,8 @@ TEST_F(ExamScreenTest, SpellingTestTakesTypedAnswersAndEnterGoesOn) {
     run.user.SpellLevel = 0.8f;
     controller.optionChosen(ExamKind::Spelling);
     ASSERT_TRUE(view.spellingLayout);
-    EXPECT_EQ(view.spellingPanels[0], (QStringList{u"1、n.词1"_s, u"类型：单词；首字母：w ；单词长度：5"_s, QString()}));
+    EXPECT_EQ(view.spellingPanels[0],
+              (QStringList{u"1、n.词1"_s, u"类型：单词；首字母：w ；单词长度：5"_s, QString()}));
     EXPECT_EQ(view.focused, 0);
     controller.answerEdited(0, u"word1"_s);
     controller.answerEntered(0);
@@ -295,7 +300,8 @@ TEST_F(ExamScreenTest, SpellingTestTakesTypedAnswersAndEnterGoesOn) {
     EXPECT_EQ(controller.remainingSeconds(), 1599) << "2000 seconds per second of typing level";
     controller.handIn();
     EXPECT_EQ(data.saved, QStringList{u"User1|拼写测验：2分(不及格)"_s});
-    EXPECT_TRUE(view.report.contains(u"。下面是拼写错误或没有拼写的单词：\n\n1、n.词2: word2  误: wrd2\n\n2、n.词3: word3  误: \n\n"_s));
+    EXPECT_TRUE(view.report.contains(
+        u"。下面是拼写错误或没有拼写的单词：\n\n1、n.词2: word2  误: wrd2\n\n2、n.词3: word3  误: \n\n"_s));
 }
 
 TEST_F(ExamScreenTest, ProgramEndWhileBuildingQuestionsEndsTheProgram) {

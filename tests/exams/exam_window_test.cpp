@@ -149,7 +149,8 @@ TEST_F(ExamWindowTest, AWholeMeaningTestAnsweredByMouseAndKeysAndItsReport) {
     EXPECT_FALSE(panel().countdownRunning());
     EXPECT_FALSE(panel().option(ExamKind::Meaning)->isChecked());
     EXPECT_FALSE(panel().row(0)->isVisible());
-    EXPECT_TRUE(bed->topBar()->hintLine()->text().startsWith(u"操作提示：本次评测结束，可选择一种评测项目继续测验。"_s));
+    EXPECT_TRUE(bed->topBar()->hintLine()->text().startsWith(
+        u"操作提示：本次评测结束，可选择一种评测项目继续测验。"_s));
     shoot(u"3-report.png"_s);
 }
 

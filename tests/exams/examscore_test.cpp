@@ -90,8 +90,9 @@ TEST(ExamScore, SpellingReportNamesTheMeaningAndTheTypedWord) {
     list[1].TestAnswer = u"banana"_s;
     list[1].TestKey = u"banan"_s;
     const ExamOutcome outcome = ScoreExam(ExamKind::Spelling, list);
-    EXPECT_EQ(outcome.body,
-              u"拼写测验：50分(不及格)。下面是拼写错误或没有拼写的单词：\n\n1、n.词2: banana  误: banan\n\n"_s);
+    EXPECT_EQ(
+        outcome.body,
+        u"拼写测验：50分(不及格)。下面是拼写错误或没有拼写的单词：\n\n1、n.词2: banana  误: banan\n\n"_s);
 }
 
 TEST(ExamScore, AllRightGivesTheResultLineAlone) {
@@ -100,7 +101,9 @@ TEST(ExamScore, AllRightGivesTheResultLineAlone) {
 
 TEST(ExamScore, ContestExplainsThePointsAndAdvisesBelowAPass) {
     const ExamOutcome good = ScoreExam(ExamKind::Contest, questions(200, 0, 0));
-    EXPECT_EQ(good.body, u"    单词竞赛：200分(及格)\n\n    评分说明：答题正确得1分，答题错误扣0.5分，未答题得0分，总得分最低0分。"_s);
+    EXPECT_EQ(
+        good.body,
+        u"    单词竞赛：200分(及格)\n\n    评分说明：答题正确得1分，答题错误扣0.5分，未答题得0分，总得分最低0分。"_s);
     const ExamOutcome poor = ScoreExam(ExamKind::Contest, questions(179, 2, 0));
     EXPECT_TRUE(poor.body.startsWith(u"    单词竞赛：178分(不及格) \n\n    评分说明："_s));
     EXPECT_TRUE(poor.body.contains(u"\n\n    其它说明：竞赛试题全部选择本软件的词义练习题。"_s));

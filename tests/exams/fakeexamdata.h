@@ -11,7 +11,8 @@
 // (`unshowable`) has no sentence and cannot be shown. Records the result lines stored.
 class FakeExamData final : public ExamData {
 public:
-    QList<Ask> chooseQuestions(ExamKind kind, int testCnt, const QString& /*bookName*/, int /*bookId*/) override {
+    QList<Ask> chooseQuestions(ExamKind kind, int testCnt, const QString& /*bookName*/,
+                               int /*bookId*/) override {
         chosenKinds.append(kind);
         QList<Ask> asks;
         // Too few learned items give no question at all, as the draw does.
@@ -45,7 +46,9 @@ public:
         ask.WordClass = QStringLiteral("n.");
         ask.CnMean = QStringLiteral("词") + QString::number(ask.WordID);
     }
-    QString wordMeaning(const QString& word, EntryKind /*kind*/) override { return QStringLiteral("n.意思(") + word + QStringLiteral(")"); }
+    QString wordMeaning(const QString& word, EntryKind /*kind*/) override {
+        return QStringLiteral("n.意思(") + word + QStringLiteral(")");
+    }
     const FormTables& formTables() override { return tables; }
     void saveExam(const QString& userName, const QString& resultLine) override {
         saved.append(userName + QStringLiteral("|") + resultLine);

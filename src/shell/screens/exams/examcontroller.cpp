@@ -16,15 +16,14 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr QStringView kUseHint = u"操作提示：请选择一种评测项目开始测验。";
-constexpr QStringView kSpellingHint =
-    u"操作提示：根据词义及提示信息输入相应的单词或词组。输入完毕后回车输入另一个单词，所有单词答题完毕点击“交卷”。";
-constexpr QStringView kChoiceHint =
-    u"操作提示：阅读理解句子的意思，并选择一个最适合句子的单词或词组，一组题目答题完毕后点击右下角的“下一组”继续。";
+constexpr QStringView kSpellingHint = u"操作提示：根据词义及提示信息输入相应的单词或词组。输入完毕后回车输入"
+                                      u"另一个单词，所有单词答题完毕点击“交卷”。";
+constexpr QStringView kChoiceHint = u"操作提示：阅读理解句子的意思，并选择一个最适合句子的单词或词组，一组题"
+                                    u"目答题完毕后点击右下角的“下一组”继续。";
 constexpr QStringView kEndHint = u"操作提示：本次评测结束，可选择一种评测项目继续测验。";
 constexpr QStringView kFriendlyTitle = u"友情提示：";
 constexpr QStringView kNeedBook = u"请首先在“书本”标签处选择一本书！";
-constexpr QStringView kTooFewLearned =
-    u"学习数量不足，请先点击“学习”标签卡进行学习或更换为“水平评估”项目！";
+constexpr QStringView kTooFewLearned = u"学习数量不足，请先点击“学习”标签卡进行学习或更换为“水平评估”项目！";
 constexpr QStringView kTimeUp = u"评测时间结束!";
 constexpr int kChoices = 3;
 
@@ -104,7 +103,8 @@ void ExamController::startTest(ExamKind kind) {
     }
     if (m_data) {
         m_questions = guarded(u"5055 ", examItemContext(kind), QList<Ask>(), [&] {
-            return m_data->chooseQuestions(kind, m_questionCount, m_run.state.LastBook, m_run.state.LastBookID);
+            return m_data->chooseQuestions(kind, m_questionCount, m_run.state.LastBook,
+                                           m_run.state.LastBookID);
         });
     }
     if (m_questions.size() < kExamMinQuestions) {
@@ -281,6 +281,8 @@ void ExamController::finish() {
     const ExamOutcome outcome = ScoreExam(*m_kind, m_questions);
     if (m_data)
         m_data->saveExam(m_run.state.UserName, outcome.resultLine);
+    // The time left is no longer counted.
+    m_frame.showStatus(ExamStatusText(*m_kind));
     reset();
     m_view.showReport(ExamReportText(outcome));
     m_frame.ShowUseHint(kEndHint.toString());

@@ -78,7 +78,7 @@ private:
     std::optional<ExamKind> m_kind;
     QList<Ask> m_questions;
     int m_questionCount = 0;
-    int m_position = 0;  // the number of the last question shown; 0 while no test runs
-    int m_remaining = 0; // seconds left; 0 before the first tick
+    int m_position = 0;          // the number of the last question shown; 0 while no test runs
+    int m_remaining = 0;         // seconds left; 0 before the first tick
     QList<int> m_panelQuestions; // the question (index) each shown panel holds
 };

@@ -139,7 +139,8 @@ void ExamPanel::buildRow(int panel) {
         row.group->addButton(button, k);
         row.choices[std::size_t(k)] = button;
     }
-    connect(row.group, &QButtonGroup::idClicked, this, [this, panel](int k) { Q_EMIT choiceClicked(panel, k); });
+    connect(row.group, &QButtonGroup::idClicked, this,
+            [this, panel](int k) { Q_EMIT choiceClicked(panel, k); });
 
     row.answer = new QLineEdit(row.frame);
     row.answer->setGeometry(kAnswerRect);
@@ -212,8 +213,8 @@ void ExamPanel::clearQuestions(bool spelling) {
 void ExamPanel::showChoiceQuestion(int panel, int number, const QList<GapToken>& sentence,
                                    const QStringList& choices, int chosen, const QString& note) {
     Row& row = m_rows[std::size_t(panel)];
-    QString html = u"<span style=\"color:%1\">"_s.arg(htmlColour(ShellColours::Navy)) + QString::number(number) +
-                   u"、</span>"_s;
+    QString html = u"<span style=\"color:%1\">"_s.arg(htmlColour(ShellColours::Navy)) +
+                   QString::number(number) + u"、</span>"_s;
     for (const GapToken& token : sentence) {
         const QColor& colour = token.gap ? ShellColours::Blue : kSentenceColour;
         html += u"<span style=\"color:%1\">"_s.arg(htmlColour(colour)) + token.text.toHtmlEscaped() +

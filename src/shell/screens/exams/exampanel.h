@@ -36,8 +36,8 @@ public:
     // ---- ExamView
     void checkOption(std::optional<ExamKind> kind) override;
     void clearQuestions(bool spelling) override;
-    void showChoiceQuestion(int panel, int number, const QList<GapToken>& sentence, const QStringList& choices,
-                            int chosen, const QString& note) override;
+    void showChoiceQuestion(int panel, int number, const QList<GapToken>& sentence,
+                            const QStringList& choices, int chosen, const QString& note) override;
     void showSpellingQuestion(int panel, const QString& title, const QString& hint,
                               const QString& answer) override;
     void focusAnswer(int panel) override;
