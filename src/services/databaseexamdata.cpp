@@ -5,7 +5,11 @@
 #include "failure.h"
 #include "guarded.h"
 #include "meantestinfo.h"
+#include "questionbuilder.h"
 #include "recdb.h"
+#include "resultsave.h"
+#include "resultstore.h"
+#include "scoring.h"
 #include "sql.h"
 #include "statistics.h"
 #include "worddb.h"
@@ -110,4 +114,36 @@ const FormTables& DatabaseExamData::formTables() {
 
 void DatabaseExamData::saveExam(const QString& userName, const QString& resultLine) {
     SaveExam(records(), userName, resultLine);
+}
+
+int DatabaseExamData::markForReview(const QList<Ask>& missed, const QString& userName, float memoryCapacity) {
+    RecDB& rec = records();
+    const WordDb& db = words();
+    const QuestionBuilder builder(db, rec);
+    ResultStore store(rec);
+    ModelFigures figures;
+    figures.Jiyili = memoryCapacity;
+    int marked = 0;
+    for (const Ask& question : missed) {
+        const QVariant recId = QueryValue(
+            rec.records(), u"SELECT RecID FROM MeanRec WHERE WordIDs = ? AND ZL = ? ORDER BY RecID LIMIT 1"_s,
+            {QString(u","_s + question.WordIDs + u","_s), StoredNumber(question.Kind)});
+        if (!recId.isValid() || recId.isNull())
+            continue;
+        Ask ask;
+        builder.SetOldAsk(ask, recId.toInt(), LearningItem::Meaning);
+        ask.RecID = recId.toInt();
+        ask.Word = question.Word;
+        ask.ResetAttempt();
+        // Answered wrongly once, as a review question whose meaning was not recalled.
+        ask.Mistaken = true;
+        ask.GoNext = true;
+        ask.Errors = 1;
+        CalInGrip(ask, QString(), LearningItem::Meaning, 0);
+        AdjustGrip(ask, LearningItem::Meaning);
+        ask.Jindus = 1.0f;
+        SaveResult(store, userName, LearningItem::Meaning, LearningWay::Meaning, ask, figures);
+        ++marked;
+    }
+    return marked;
 }

@@ -24,6 +24,7 @@ public:
     QString wordMeaning(const QString& word, EntryKind kind) override;
     const FormTables& formTables() override;
     void saveExam(const QString& userName, const QString& resultLine) override;
+    int markForReview(const QList<Ask>& missed, const QString& userName, float memoryCapacity) override;
 
 private:
     WordDb& words();

@@ -29,4 +29,9 @@ public:
     virtual const FormTables& formTables() = 0;
     // Stores the result line of a finished test, dated today (reported, 6210).
     virtual void saveExam(const QString& userName, const QString& resultLine) = 0;
+    // Puts the missed questions `missed` into the user's next learning group: each entry whose
+    // meaning item is learned is saved as a meaning question answered wrongly, through the result
+    // save of the learning screens (`memoryCapacity`: the user's Jiyili), so that it comes back as
+    // a review soon. Entries not learned yet are left to the book's intake. Returns how many were marked.
+    virtual int markForReview(const QList<Ask>& missed, const QString& userName, float memoryCapacity) = 0;
 };

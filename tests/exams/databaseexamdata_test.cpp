@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <QDateTime>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
@@ -123,6 +124,40 @@ TEST_F(DatabaseExamDataTest, ABookQuestionLoadsItsSentenceAndThreeChoices) {
 TEST_F(DatabaseExamDataTest, IrregularFormsComeFromTheWordDatabase) {
     EXPECT_EQ(PastOf(data->formTables(), u"go"_s), u"went"_s);
     EXPECT_FALSE(data->wordMeaning(u"apple"_s, EntryKind::Word).isEmpty());
+}
+
+TEST_F(DatabaseExamDataTest, MissedWordsFallDueAtOnceAndUnlearnedOnesAreLeftAlone) {
+    // A learner who has learned from the book holds his copy of it.
+    ASSERT_TRUE(session->copyBookTable(kZhongkao));
+    // A well-known item learned a month ago and due in a month: familiarity 4, interval 30 days,
+    // five good answers.
+    const QDateTime now = QDateTime::currentDateTime();
+    const auto number = [](const QDateTime& t) { return t.toString(u"yyyyMMddhhmm"_s).toDouble(); };
+    const double due = number(now.addDays(30));
+    Execute(
+        session->recDb()->records(),
+        u"INSERT INTO MeanRec (WordIDs, PXBH, ZL, BookID, Suxi, Cs, Jg, Pjg, Jfs, Ljf, Pjf, Riqi1, Riqi2, Sc)"
+        u" VALUES (',101,', 101, 1, 1, 4, 5, 43200, 20000, 5.5, 1.1, 1.1, ?, ?, 0)"_s,
+        {number(now.addDays(-30)), due});
+    Ask learned;
+    learned.WordIDs = u"101"_s;
+    learned.WordID = 101;
+    learned.Word = u"apple"_s;
+    Ask unlearned = learned;
+    unlearned.WordIDs = u"102"_s;
+    unlearned.WordID = 102;
+    EXPECT_EQ(data->markForReview({learned, unlearned}, u"User1"_s, 0.0f), 1);
+    Records row =
+        QueryRows(session->recDb()->records(), u"SELECT Suxi, Cs, Jg, Riqi2 FROM MeanRec WHERE RecID = 1"_s);
+    ASSERT_FALSE(row.eof());
+    EXPECT_LT(row.value(u"Suxi"_s).toFloat(), 4.0f) << "the familiarity drops";
+    EXPECT_EQ(row.value(u"Cs"_s).toInt(), 6) << "one more answer";
+    EXPECT_LT(row.value(u"Jg"_s).toInt(), 43200) << "the interval shrinks";
+    EXPECT_LT(row.value(u"Riqi2"_s).toDouble(), due) << "it falls due sooner";
+    EXPECT_EQ(QueryValue(session->recDb()->records(), u"SELECT count(*) FROM MeanRec"_s).toInt(), 1)
+        << "an entry not learned yet gets no record here";
+    for (const auto& m : reporter.messages)
+        ADD_FAILURE() << m.text.toStdString();
 }
 
 TEST_F(DatabaseExamDataTest, TheResultLineIsStoredInTheTestHistory) {

@@ -42,6 +42,10 @@ public:
     void showReport(const QString& text) override { report = text; }
     void hideReport() override { report.clear(); }
     void showMessage(const QString& title, const QString& text) override { messages.append(title + text); }
+    bool confirm(const QString& title, const QString& question) override {
+        questions.append(title + question);
+        return yes;
+    }
     void startCountdown() override { countdown = true; }
     void stopCountdown() override { countdown = false; }
     void setPagingUsable(bool back, bool forward) override {
@@ -57,6 +61,8 @@ public:
     int focused = -1;
     QString report;
     QStringList messages;
+    QStringList questions;
+    bool yes = false; // the answer to every question
     bool countdown = false;
     bool backUsable = false;
     bool forwardUsable = false;
@@ -204,8 +210,44 @@ TEST_F(ExamScreenTest, HandingInScoresSavesAndReportsEveryMissedQuestion) {
     EXPECT_FALSE(view.option.has_value());
     EXPECT_TRUE(view.choicePanels.isEmpty());
     EXPECT_EQ(frame.hints.last(), u"操作提示：本次评测结束，可选择一种评测项目继续测验。"_s);
+    EXPECT_EQ(view.questions,
+              QStringList{u"友情提示：本次评测有 10 个单词答错或没有答题，要把它们放入下一组学习吗？"_s});
+    EXPECT_TRUE(data.markedWords.isEmpty()) << "the learner said no";
     controller.handIn();
     EXPECT_EQ(data.saved.size(), 1) << "nothing happens without a running test";
+}
+
+TEST_F(ExamScreenTest, MissedWordsGoIntoTheNextGroupWhenTheLearnerAgrees) {
+    view.yes = true;
+    data.learnedUpTo = 3;
+    controller.optionChosen(ExamKind::Meaning);
+    answer(0, false);
+    answer(1, true);
+    answer(3, false);
+    controller.handIn();
+    // Questions 1, 3, 4 and 5 were shown and missed; 6 to 50 were never shown.
+    EXPECT_EQ(view.questions.size(), 1);
+    EXPECT_TRUE(view.questions[0].contains(u"本次评测有 4 个单词"_s));
+    EXPECT_EQ(data.markedWords, (QStringList{u"word1"_s, u"word3"_s}));
+    EXPECT_EQ(view.messages.last(),
+              u"友情提示：已把 2 个单词放入下一组学习。其余 2 个单词还没有学过，学习新词时会安排学习。"_s);
+}
+
+TEST_F(ExamScreenTest, AllRightOrAContestOffersNothing) {
+    view.yes = true;
+    controller.optionChosen(ExamKind::Level);
+    for (int panel = 0; panel < kExamPageSize; ++panel)
+        answer(panel, true);
+    // Only the five shown questions were answered; the 45 never shown are not offered.
+    controller.handIn();
+    EXPECT_TRUE(view.questions.isEmpty());
+    data.learned = 1220;
+    controller.optionChosen(ExamKind::Contest);
+    ASSERT_TRUE(controller.running());
+    answer(0, false);
+    controller.handIn();
+    EXPECT_TRUE(view.questions.isEmpty());
+    EXPECT_TRUE(data.markedWords.isEmpty());
 }
 
 TEST_F(ExamScreenTest, TheCountdownReachingZeroScoresAsHandingInDoes) {

@@ -138,6 +138,8 @@ TEST_F(ExamWindowTest, AWholeMeaningTestAnsweredByMouseAndKeysAndItsReport) {
 
     QTest::mouseClick(pageButton(2), Qt::LeftButton);
     EXPECT_EQ(data.saved, QStringList{u"User1|词义测验：80分(良好)"_s});
+    ASSERT_EQ(reporter.questions.size(), 1) << "the offer to learn the missed words again";
+    EXPECT_TRUE(reporter.questions[0].text.startsWith(u"本次评测有 10 个单词答错或没有答题"_s));
     ASSERT_TRUE(panel().reportBox()->isVisible());
     const QString report = panel().reportBox()->toPlainText();
     EXPECT_TRUE(report.contains(u"评 测 结 果\n\n词义测验：80分(良好)。下面是答错或没有答题的词义："_s));

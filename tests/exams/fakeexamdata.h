@@ -54,6 +54,18 @@ public:
         saved.append(userName + QStringLiteral("|") + resultLine);
     }
 
+    int markForReview(const QList<Ask>& missed, const QString& /*userName*/,
+                      float /*memoryCapacity*/) override {
+        int marked = 0;
+        for (const Ask& ask : missed) {
+            if (ask.WordID > learnedUpTo)
+                continue;
+            markedWords.append(ask.Word);
+            ++marked;
+        }
+        return marked;
+    }
+
     // The right choice of question `ask`, as shown.
     static QString rightChoice(const Ask& ask) { return ask.Word; }
 
@@ -63,4 +75,6 @@ public:
     MemoryFormTables tables = SampleFormTables();
     QList<ExamKind> chosenKinds;
     QStringList saved;
+    int learnedUpTo = 1000;  // questions above this number are not learned yet: not marked
+    QStringList markedWords; // words put into the next learning group
 };

@@ -281,11 +281,41 @@ void ExamController::finish() {
     const ExamOutcome outcome = ScoreExam(*m_kind, m_questions);
     if (m_data)
         m_data->saveExam(m_run.state.UserName, outcome.resultLine);
+    // The words the learner saw and missed; the contest's report lists none, so it offers none.
+    QList<Ask> missed;
+    if (m_kind != ExamKind::Contest) {
+        for (int index : outcome.missed)
+            if (!m_questions[index].TestAnswer.isEmpty())
+                missed.append(m_questions[index]);
+    }
     // The time left is no longer counted.
     m_frame.showStatus(ExamStatusText(*m_kind));
     reset();
     m_view.showReport(ExamReportText(outcome));
     m_frame.ShowUseHint(kEndHint.toString());
+    offerReview(missed);
+}
+
+void ExamController::offerReview(const QList<Ask>& missed) {
+    if (missed.isEmpty() || !m_data)
+        return;
+    if (!m_view.confirm(kFriendlyTitle.toString(), ReviewOfferText(int(missed.size()))))
+        return;
+    const int marked = m_data->markForReview(missed, m_run.state.UserName, m_run.user.Jiyili);
+    m_view.showMessage(kFriendlyTitle.toString(), ReviewMarkedText(marked, int(missed.size())));
+}
+
+QString ReviewOfferText(int missed) {
+    return u"本次评测有 "_s + QString::number(missed) +
+           u" 个单词答错或没有答题，要把它们放入下一组学习吗？"_s;
+}
+
+QString ReviewMarkedText(int marked, int missed) {
+    QString text = u"已把 "_s + QString::number(marked) + u" 个单词放入下一组学习。"_s;
+    if (marked < missed)
+        text +=
+            u"其余 "_s + QString::number(missed - marked) + u" 个单词还没有学过，学习新词时会安排学习。"_s;
+    return text;
 }
 
 void ExamController::reset() {

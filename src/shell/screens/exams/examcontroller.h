@@ -18,11 +18,17 @@ inline constexpr int kExamBackButton = 1;
 inline constexpr int kExamHandInButton = 2;
 inline constexpr int kExamForwardButton = 3;
 
+// The question after a test with missed words, and the note of how many went into the next group
+// (`marked` of `missed`; the others are not learned yet).
+QString ReviewOfferText(int missed);
+QString ReviewMarkedText(int marked, int missed);
+
 // The test screen (评测): starts one of the four tests, shows its questions five to a page,
 // takes the answers (a choice by mouse or digit, a typed word), pages back and forth with the
 // answers kept, counts the time down, and at the end scores the test, stores its result line and
-// shows the report. A test keeps running while another tab is shown; its countdown stands still
-// then. Without test data (a session without databases) no test starts.
+// shows the report; the words missed can then go into the next learning group. A test keeps running while
+// another tab is shown; its countdown stands still then. Without test data (a session without databases) no
+// test starts.
 class ExamController final : public Screen {
 public:
     ExamController(RunState& run, ExamData* data, ExamView& view, FrameView& frame);
@@ -64,6 +70,8 @@ private:
     bool prepareChoice(Ask& ask);
     void chooseAnswer(int panel, int choice);
     void finish();
+    // Offers to put the missed words into the next learning group.
+    void offerReview(const QList<Ask>& missed);
     void reset();
     void updatePaging();
     // Runs a step of the screen under its location code; a message that ends the program ends

@@ -271,6 +271,10 @@ void ExamPanel::showMessage(const QString& title, const QString& text) {
     CurrentReporter().showMessage(title, text);
 }
 
+bool ExamPanel::confirm(const QString& title, const QString& question) {
+    return CurrentReporter().askYesNo(title, question);
+}
+
 void ExamPanel::startCountdown() {
     m_countdown->start();
 }

@@ -44,6 +44,7 @@ public:
     void showReport(const QString& text) override;
     void hideReport() override;
     void showMessage(const QString& title, const QString& text) override;
+    bool confirm(const QString& title, const QString& question) override;
     void startCountdown() override;
     void stopCountdown() override;
     void setPagingUsable(bool back, bool forward) override;

@@ -32,6 +32,8 @@ public:
     virtual void hideReport() = 0;
     // A message box with `text` under `title`.
     virtual void showMessage(const QString& title, const QString& text) = 0;
+    // Asks `question` under `title` with Yes and No; true for Yes.
+    virtual bool confirm(const QString& title, const QString& question) = 0;
     // The one-second countdown ticks while it runs.
     virtual void startCountdown() = 0;
     virtual void stopCountdown() = 0;
