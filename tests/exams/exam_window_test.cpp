@@ -176,8 +176,22 @@ TEST_F(ExamWindowTest, ASpellingTestTakesTypedWordsAndEnterMovesOn) {
     EXPECT_TRUE(report.contains(u"1、n.词2: word2  误: wrod2\n"_s));
 }
 
+TEST_F(ExamWindowTest, BackFromAnotherTabTheSpellingAnswerLineHasTheKeyboard) {
+    QTest::mouseClick(panel().option(ExamKind::Spelling), Qt::LeftButton);
+    QTest::keyClicks(panel().answerLine(0), u"word1"_s);
+    QTest::keyClick(panel().answerLine(0), Qt::Key_Return);
+    QTest::keyClicks(panel().answerLine(1), u"wo"_s);
+    clickTab(ScreenState::Dict);
+    clickTab(ScreenState::Exam);
+    EXPECT_TRUE(panel().answerLine(1)->hasFocus());
+    EXPECT_EQ(panel().answerLine(0)->text(), u"word1"_s) << "the answers stay";
+    QTest::keyClicks(panel().answerLine(1), u"rd2"_s);
+    EXPECT_EQ(panel().answerLine(1)->text(), u"word2"_s);
+}
+
 TEST_F(ExamWindowTest, ATestKeepsRunningWhileAnotherTabIsShown) {
     QTest::mouseClick(panel().option(ExamKind::Level), Qt::LeftButton);
+    EXPECT_TRUE(bed->bottomBar()->statusLine()->text().startsWith(u"水平评估："_s));
     QRadioButton* right = choiceStarting(0, u"word"_s);
     ASSERT_NE(right, nullptr);
     QTest::mouseClick(right, Qt::LeftButton, Qt::NoModifier, QPoint(8, right->height() / 2));

@@ -78,6 +78,13 @@ void ExamController::pageButtonClicked(int number) {
         pageForward();
 }
 
+bool ExamController::takeFocus() {
+    if (!running() || m_kind != ExamKind::Spelling || m_answerPanel >= m_panelQuestions.size())
+        return false;
+    m_view.focusAnswer(m_answerPanel);
+    return true;
+}
+
 void ExamController::optionChosen(ExamKind kind) {
     step(u"1700 ", examItemContext(kind), [&] { startTest(kind); });
 }
@@ -198,6 +205,7 @@ void ExamController::showSpellingPage() {
         m_panelQuestions.append(m_position - 1);
         m_view.showSpellingQuestion(panel, SpellingTitle(m_position, ask), SpellingHint(ask), ask.TestKey);
     }
+    m_answerPanel = 0;
     if (!m_panelQuestions.isEmpty())
         m_view.focusAnswer(0);
 }
@@ -230,15 +238,17 @@ void ExamController::answerEdited(int panel, const QString& text) {
         if (!running() || panel < 0 || panel >= m_panelQuestions.size())
             return;
         m_questions[m_panelQuestions[panel]].TestKey = text.trimmed();
+        m_answerPanel = panel;
     });
 }
 
 void ExamController::answerEntered(int panel) {
     if (!running() || m_kind != ExamKind::Spelling)
         return;
-    if (panel + 1 < m_panelQuestions.size())
+    if (panel + 1 < m_panelQuestions.size()) {
+        m_answerPanel = panel + 1;
         m_view.focusAnswer(panel + 1);
-    else if (panel == kExamPageSize - 1)
+    } else if (panel == kExamPageSize - 1)
         pageForward();
 }
 

@@ -38,6 +38,8 @@ public:
     QString useHint() const override;
     void writeStatusLine() override;
     void pageButtonClicked(int number) override;
+    // The answer line last used, while a spelling test runs.
+    bool takeFocus() override;
 
     // One of the four test options was chosen: the test starts (a running one is dropped).
     void optionChosen(ExamKind kind);
@@ -89,4 +91,5 @@ private:
     int m_position = 0;          // the number of the last question shown; 0 while no test runs
     int m_remaining = 0;         // seconds left; 0 before the first tick
     QList<int> m_panelQuestions; // the question (index) each shown panel holds
+    int m_answerPanel = 0;       // the answer line last typed in (spelling)
 };
