@@ -346,6 +346,16 @@ TEST_F(ExamScreenTest, SpellingTestTakesTypedAnswersAndEnterGoesOn) {
         u"。下面是拼写错误或没有拼写的单词：\n\n1、n.词2: word2  误: wrd2\n\n2、n.词3: word3  误: \n\n"_s));
 }
 
+TEST_F(ExamScreenTest, AFailedDrawIsReportedWithTheTestNumberAndStartsNoTest) {
+    data.chooseFails = true;
+    controller.optionChosen(ExamKind::Spelling);
+    ASSERT_EQ(reporter.messages.size(), 1);
+    EXPECT_TRUE(reporter.messages[0].text.contains(u"5055 ExamItem:2,\r\ndatabase disk image is malformed"_s))
+        << reporter.messages[0].text.toStdString();
+    EXPECT_FALSE(controller.running());
+    EXPECT_EQ(view.messages.size(), 1) << "the note about too few items follows";
+}
+
 TEST_F(ExamScreenTest, ProgramEndWhileBuildingQuestionsEndsTheProgram) {
     data.endProgram = true;
     controller.optionChosen(ExamKind::Meaning);

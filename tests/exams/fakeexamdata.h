@@ -14,6 +14,8 @@ public:
     QList<Ask> chooseQuestions(ExamKind kind, int testCnt, const QString& /*bookName*/,
                                int /*bookId*/) override {
         chosenKinds.append(kind);
+        if (chooseFails)
+            throw Failure(QStringLiteral("database disk image is malformed"));
         QList<Ask> asks;
         // Too few learned items give no question at all, as the draw does.
         if (learned < testCnt + kExamSpareQuestions)
@@ -70,7 +72,8 @@ public:
     static QString rightChoice(const Ask& ask) { return ask.Word; }
 
     int learned = 70;
-    bool endProgram = false; // the word database is found broken: the program ends
+    bool chooseFails = false; // the records cannot be read
+    bool endProgram = false;  // the word database is found broken: the program ends
     int unshowable = 0;
     MemoryFormTables tables = SampleFormTables();
     QList<ExamKind> chosenKinds;
