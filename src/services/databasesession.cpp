@@ -1,5 +1,6 @@
 #include "databasesession.h"
 
+#include "databaseexamdata.h"
 #include "entrylookup.h"
 #include "loginpassword.h"
 #include "recdb.h"
@@ -38,7 +39,9 @@ private:
 DatabaseSession::DatabaseSession(QString programFolder)
     : m_programFolder(std::move(programFolder))
     , m_words(std::make_unique<WordDb>(m_programFolder))
-    , m_dictionary(std::make_unique<WordDbDictionaryData>(*m_words)) {}
+    , m_dictionary(std::make_unique<WordDbDictionaryData>(*m_words))
+    , m_exams(std::make_unique<DatabaseExamData>([this] { return m_words.get(); },
+                                                 [this] { return m_records.get(); })) {}
 
 DatabaseSession::~DatabaseSession() = default;
 
@@ -64,6 +67,10 @@ void DatabaseSession::open() {
 
 DictionaryData* DatabaseSession::dictionaryData() {
     return m_dictionary.get();
+}
+
+ExamData* DatabaseSession::examData() {
+    return m_exams.get();
 }
 
 bool DatabaseSession::isOpen() const {

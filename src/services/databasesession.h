@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class DatabaseExamData;
 class RecDB;
 class WordDb;
 class WordDbDictionaryData;
@@ -38,6 +39,7 @@ public:
     QString todayText() override;
     QString hHelpContent(int hintNumber) override;
     DictionaryData* dictionaryData() override;
+    ExamData* examData() override;
     void close() override;
 
     WordDb* wordDb() const { return m_words.get(); }
@@ -52,4 +54,5 @@ private:
     std::unique_ptr<RecDB> m_records;
     std::unique_ptr<RecordsOptions> m_options;
     std::unique_ptr<WordDbDictionaryData> m_dictionary;
+    std::unique_ptr<DatabaseExamData> m_exams;
 };

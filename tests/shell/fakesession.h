@@ -59,8 +59,10 @@ public:
     ReviewCounts reviewCounts(int /*bookId*/) override { return review; }
     QString todayText() override { return today; }
     void close() override { ++closes; }
+    ExamData* examData() override { return exams; }
 
     MemoryOptions memory;
+    ExamData* exams = nullptr; // the tests' data, when a test gives some
     User profile;
     QStringList bookNames;
     bool booksFail = false;

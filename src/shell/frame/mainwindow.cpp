@@ -424,6 +424,12 @@ void MainWindow::setAnswerBox(QWidget* box) {
     m_focusSink->setAnswerBox(box);
 }
 
+void MainWindow::setPageButtonUsable(int number, bool usable) {
+    m_bottomBar->setPageButtonUsable(number, usable);
+    if (m_run.state.FormState == ScreenState::Exam)
+        m_bottomBar->DrawPageButtons(ScreenState::Exam, m_bottomBar->hoveredPageButton());
+}
+
 void MainWindow::forwardReturn(QWidget* box) {
     if (auto* edit = qobject_cast<QLineEdit*>(box))
         connect(edit, &QLineEdit::returnPressed, m_defaultButton, &QPushButton::click);

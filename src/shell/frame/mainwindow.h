@@ -89,6 +89,7 @@ public:
     void setAnswerBox(QWidget* box) override;
     void setSummaryBox(QWidget* box) override { m_summaryBox = box; }
     void forwardReturn(QWidget* box) override;
+    void setPageButtonUsable(int number, bool usable) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -35,4 +35,6 @@ public:
     virtual void setSummaryBox(QWidget* box) = 0;
     // Enter in `box` works as Enter anywhere in the window (the default button).
     virtual void forwardReturn(QWidget* box) = 0;
+    // Page button `number` (1..3) of the test screen drawn usable (blue) or not (grey).
+    virtual void setPageButtonUsable(int number, bool usable) = 0;
 };

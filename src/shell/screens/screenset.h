@@ -2,6 +2,7 @@
 
 #include "abouttab.h"
 #include "dictionarytab.h"
+#include "examstab.h"
 #include "helptab.h"
 #include "learntab.h"
 #include "plaintab.h"
@@ -23,7 +24,7 @@ public:
               RecordsFigures& recordsFigures, Speaker& speaker);
 
     LearnTab learn;
-    PlainTab exams;
+    ExamsTab exams;
     RecordsTab records;
     DictionaryTab dictionary;
     AboutTab about;
