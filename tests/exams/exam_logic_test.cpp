@@ -85,6 +85,7 @@ public:
     void focusSink() override {}
     void openPage(const QString&) override {}
     void processEvents() override {}
+    void holdTyping(bool) override {}
     void SwitchScreen(ScreenState) override {}
 
     QStringList hints;
