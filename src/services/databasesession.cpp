@@ -3,6 +3,7 @@
 #include "entrylookup.h"
 #include "loginpassword.h"
 #include "recdb.h"
+#include "recordspreviewdata.h"
 #include "statistics.h"
 #include "user.h"
 #include "userprofile.h"
@@ -38,7 +39,9 @@ private:
 DatabaseSession::DatabaseSession(QString programFolder)
     : m_programFolder(std::move(programFolder))
     , m_words(std::make_unique<WordDb>(m_programFolder))
-    , m_dictionary(std::make_unique<WordDbDictionaryData>(*m_words)) {}
+    , m_dictionary(std::make_unique<WordDbDictionaryData>(*m_words))
+    , m_preview(std::make_unique<RecordsPreviewData>([this] { return m_words.get(); },
+                                                     [this] { return m_records.get(); })) {}
 
 DatabaseSession::~DatabaseSession() = default;
 
@@ -64,6 +67,10 @@ void DatabaseSession::open() {
 
 DictionaryData* DatabaseSession::dictionaryData() {
     return m_dictionary.get();
+}
+
+PreviewData* DatabaseSession::previewData() {
+    return m_preview.get();
 }
 
 bool DatabaseSession::isOpen() const {

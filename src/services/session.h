@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class DictionaryData;
+class PreviewData;
 class User;
 class UserOptions;
 
@@ -70,6 +71,8 @@ public:
 
     // The dictionary's data on the word database; none for a session without one.
     virtual DictionaryData* dictionaryData() { return nullptr; }
+    // Preview's data on the word database and the records; none for a session without them.
+    virtual PreviewData* previewData() { return nullptr; }
 
     // Rolls TodayRiqi/LastRiqi over to today, closes the records and the word database. Every
     // step runs even if an earlier one failed; nothing is reported.

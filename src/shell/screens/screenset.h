@@ -5,6 +5,7 @@
 #include "helptab.h"
 #include "learntab.h"
 #include "plaintab.h"
+#include "previewtab.h"
 #include "recordstab.h"
 
 class LearningData;
@@ -23,6 +24,7 @@ public:
               RecordsFigures& recordsFigures, Speaker& speaker);
 
     LearnTab learn;
+    PreviewTab preview;
     PlainTab exams;
     RecordsTab records;
     DictionaryTab dictionary;

@@ -320,6 +320,14 @@ void StartPageController::clickLearnWay(int button) {
     });
 }
 
+void StartPageController::switchSpeech(bool on) {
+    guarded(u"1240 ", u"OpenSpeak:"_s + (on ? u"True"_s : u"False"_s) + u","_s, [&] {
+        m_run.user.OpenSpeak = on;
+        if (m_session.isOpen())
+            m_session.options().SetOptValue(u"OpenSpeak"_s, on ? u"True"_s : u"False"_s);
+    });
+}
+
 void StartPageController::returnToStartPage(bool byPageButton) {
     guarded(byPageButton ? u"1190 " : u"1230", QString(), [&] {
         // The button moves down a pixel for a moment: the pressed look.
