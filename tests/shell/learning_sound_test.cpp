@@ -95,7 +95,8 @@ TEST(WordSynth, SpeaksAWordIntoAWaveFileOncePerVoice) {
     SpeechVoice slow;
     slow.wordsPerMinute = SpeechVoice::kSlowestWordsPerMinute;
     synth.setVoice(slow);
-    EXPECT_GT(sampleCount(synth.voiceFileFor(u"apple"_s)), sampleCount(british)) << "slower speech lasts longer";
+    EXPECT_GT(sampleCount(synth.voiceFileFor(u"apple"_s)), sampleCount(british))
+        << "slower speech lasts longer";
     EXPECT_TRUE(synth.voiceFileFor(QString()).isEmpty());
 }
 

@@ -10,11 +10,14 @@
 #include "recordingreporter.h"
 #include "speechtext.h"
 #include "spellout.h"
+#include "sql.h"
 #include "startpagecontroller.h"
+#include "statistics.h"
 #include "useroptions.h"
 
 #include <QCoreApplication>
-#include <QTest>
+#include <QEventLoop>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -76,6 +79,13 @@ public:
     QStringList calls;
 };
 
+// Lets the event loop run for `ms` milliseconds (the entry is spoken a moment after it shows).
+void runEventsFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 const QString kFirstEntryHint = u"已经浏览到第一个单词。"_s;
 const QString kReviewFirst = u"有大量的单词需要复习，请点击右上角“返回”键进行“回想词义”或“全面记忆”！"_s;
 
@@ -101,6 +111,7 @@ protected:
         return value(u"SELECT count(*) FROM MeanRec WHERE BookID = ?"_s, {kGaokaoId}).toInt();
     }
     QString cursor() { return rec->GetOptValue(PreviewCursor::cursorOption(kGaokaoId)); }
+    int dueReviews() { return hReviewMeanCnt(*rec, kGaokaoId, EntryKind::Word); }
     // Makes `count` meaning reviews of the book due now.
     void makeDueReviews(int count) {
         for (int i = 0; i < count; ++i)
@@ -184,8 +195,10 @@ TEST_F(PreviewLogicTest, AnEntryInLearningButNeverReviewedGetsFamiliarityOneTent
 }
 
 TEST_F(PreviewLogicTest, TooManyDueReviewsStopNewEntriesButNotReviewedOnes) {
+    run.user.OpenSpeak = false; // no voice-library notice in between
     preview->startPreview();
-    makeDueReviews(PreviewCursor::kMostDueReviews + 1);
+    // With the entry the move takes in, 259 meaning reviews are due.
+    makeDueReviews(PreviewCursor::kMostDueReviews - dueReviews());
     const int before = meaningRecords();
     preview->nextClicked();
     ASSERT_EQ(reporter.messages.size(), 1);
@@ -204,11 +217,30 @@ TEST_F(PreviewLogicTest, TooManyDueReviewsStopNewEntriesButNotReviewedOnes) {
 }
 
 TEST_F(PreviewLogicTest, ExactlyTheLimitOfDueReviewsStillLetsNewEntriesIn) {
+    run.user.OpenSpeak = false;
     preview->startPreview();
-    makeDueReviews(PreviewCursor::kMostDueReviews);
+    // With the entry the move takes in, 258 meaning reviews are due.
+    makeDueReviews(PreviewCursor::kMostDueReviews - 1 - dueReviews());
     preview->nextClicked();
     EXPECT_EQ(titleOnScreen(), 2);
     EXPECT_TRUE(reporter.messages.isEmpty());
+}
+
+TEST_F(PreviewLogicTest, AnEntryWithoutRecordingBringsTheVoiceLibraryNoticeAtMostFourTimes) {
+    run.user.OpenSpeak = true;
+    makeDueReviews(120); // a learner past 100 learned items
+    preview->startPreview();
+    ASSERT_TRUE(preview->entry()->VoiceFile.isEmpty()) << "the fixture folder has no voice library";
+    ASSERT_EQ(reporter.messages.size(), 1);
+    EXPECT_EQ(reporter.messages.first().title, u"友情提示："_s);
+    EXPECT_EQ(reporter.messages.first().text, VoiceLibraryMessage());
+    EXPECT_EQ(view.pagesOpened.size(), 1);
+    EXPECT_EQ(session->options().GetOptValue(u"ShowNoVoice"_s), u"1"_s);
+    for (int i = 0; i < 5; ++i)
+        preview->nextClicked();
+    EXPECT_EQ(reporter.messages.size(), 4) << "at most four times per user";
+    EXPECT_EQ(session->options().GetOptValue(u"ShowNoVoice"_s), u"4"_s);
+    reporter.messages.clear();
 }
 
 TEST_F(PreviewLogicTest, ATypedDigitSetsTheMeaningFamiliarityAndLeavesTheWord) {
@@ -344,7 +376,7 @@ TEST_F(PreviewLogicTest, AutoPlayEndsAtTheLastEntry) {
 TEST_F(PreviewLogicTest, WithSpeechOffEntriesAreSilentButTheSpeakButtonStillSpeaks) {
     run.user.OpenSpeak = false;
     preview->startPreview();
-    QTest::qWait(150);
+    runEventsFor(150);
     EXPECT_TRUE(speaker.spoken.isEmpty());
     preview->speakClicked();
     EXPECT_EQ(speaker.spoken.size(), 1);
@@ -353,7 +385,7 @@ TEST_F(PreviewLogicTest, WithSpeechOffEntriesAreSilentButTheSpeakButtonStillSpea
     speaker.spoken.clear();
     preview->nextClicked();
     EXPECT_TRUE(speaker.spoken.isEmpty()) << "the entry is spoken a moment after it shows";
-    QTest::qWait(150);
+    runEventsFor(150);
     EXPECT_EQ(speaker.spoken, QStringList{preview->entry()->Word})
         << "no recording: the word itself is spoken";
 }

@@ -2,6 +2,7 @@
 // from the start page, three entries forward and one back with the buttons and the arrow keys, a
 // familiarity typed as a digit, the delete box, auto play started, ticking on and stopped, and
 // 返回 and Esc back to the start page. Screenshots go to <build>/preview-shots/.
+#include "bookchoice.h"
 #include "databasesession.h"
 #include "fonts.h"
 #include "learnpanel.h"
@@ -20,7 +21,6 @@
 #include "startpage.h"
 #include "testclock.h"
 #include "windowtestbed.h"
-#include "bookchoice.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -75,7 +75,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         folder = dir.path() + u'/';
-        ASSERT_TRUE(QFile::copy(QStringLiteral(YH_BINARY_DIR "/fixture/Words7.dat"), folder + u"Words7.dat"_s));
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(YH_BINARY_DIR "/fixture/Words7.dat"), folder + u"Words7.dat"_s));
         QFile::setPermissions(folder + u"Words7.dat"_s, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QDir().mkpath(folder + u"Image"_s);
         const QDir images(QStringLiteral(YH_APP_DIR "/Image"));
@@ -137,7 +138,10 @@ TEST_F(PreviewWindowTest, BrowsingABookFromTheStartPage) {
     EXPECT_EQ(titleOnScreen(), 1);
     EXPECT_TRUE(page().texts().contains(u"【1】"_s));
     EXPECT_TRUE(page().texts().contains(u"【释义】"_s));
-    EXPECT_EQ(page().currentDigit(), 0) << "a new entry shows familiarity 0 as current";
+    const double stored = QueryValue(run->session.recDb()->records(),
+                                     u"SELECT Suxi FROM MeanRec WHERE TitleID = 1 AND BookID = 2"_s)
+                              .toDouble();
+    EXPECT_EQ(page().currentDigit(), int(stored)) << "the familiarity row shows the entry's familiarity";
     shoot(u"1-first-entry"_s);
 
     QTest::mouseClick(page().button(PreviewPanel::Next), Qt::LeftButton);
@@ -203,4 +207,46 @@ TEST_F(PreviewWindowTest, TheSpeechBoxSwitchesSpeakingForThisRunAndTheNext) {
     EXPECT_TRUE(run->bed.run.user.OpenSpeak);
     EXPECT_EQ(run->session.recDb()->GetOptValue(u"OpenSpeak"_s), u"True"_s);
     stop();
+}
+
+TEST(PreviewPanel, TheChineseSentenceMovesToItsOwnLinePastTheRightEdge) {
+    InstallFontSubstitutions();
+    QWidget learningPanel;
+    learningPanel.resize(1000, 549);
+    PreviewPanel page(&learningPanel);
+    const auto yOf = [&page](const QString& text) {
+        for (const PaintItem& item : page.items()) {
+            if (item.kind == PaintItem::Kind::Text && item.text == text)
+                return item.pos.y();
+        }
+        return -1;
+    };
+    const auto entryWith = [](const QString& example, const QString& cn) {
+        PreviewPage p;
+        p.number = 7;
+        p.headword = {{u"trans"_s, false}, {u"port"_s, true}};
+        p.meaning = u"运输"_s;
+        p.exampleLabel = u"【例句】"_s;
+        for (const QString& word : example.split(u' '))
+            p.example.append({word, word == u"transport"_s});
+        p.cnSentence = cn;
+        return p;
+    };
+
+    page.showEntry(entryWith(u"They transport goods."_s, u"他们运输货物。"_s));
+    const int exampleY = yOf(u"They"_s);
+    ASSERT_GE(exampleY, 0);
+    EXPECT_EQ(yOf(u"他们运输货物。"_s), exampleY)
+        << "a short line keeps the Chinese sentence beside the example";
+    for (const PaintItem& item : page.items()) {
+        if (item.text == u"transport"_s) {
+            EXPECT_EQ(item.colour, QColor(255, 0, 0)) << "the entry's own word is red";
+        }
+    }
+
+    const QString longExample =
+        u"The company decided that it would transport all of the heavy machines to the new factory by train next year."_s;
+    page.showEntry(entryWith(longExample, u"公司决定明年用火车把所有重型机器运到新工厂。"_s));
+    EXPECT_GT(yOf(u"公司决定明年用火车把所有重型机器运到新工厂。"_s), yOf(u"The"_s))
+        << "past 970 pixels the Chinese sentence takes a line of its own";
 }

@@ -6,6 +6,7 @@
 #include "guarded.h"
 #include "hintrules.h"
 #include "learningdata.h"
+#include "learningrules.h"
 #include "previewdata.h"
 #include "previewview.h"
 #include "reporter.h"
@@ -353,7 +354,7 @@ void PreviewController::maybeShowVoiceNotice() {
     if (shown >= kMostVoiceNotices)
         return;
     const QString address = kVoiceDownloadPage.toString();
-    CurrentReporter().showMessage(kFriendlyTitle, u"语音库不完整, 请到 "_s + address + u" 下载!"_s);
+    CurrentReporter().showMessage(kFriendlyTitle, VoiceLibraryMessage());
     m_frame.openPage(address);
     state.NoVoiceHints = shown + 1;
     options.SetOptValue(kNoVoiceOption, QString::number(state.NoVoiceHints));

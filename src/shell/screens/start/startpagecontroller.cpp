@@ -270,6 +270,8 @@ void StartPageController::chooseBookFromList(const QString& bookName) {
     hideList();
     if (m_run.groupRunning())
         abandonGroup();
+    else if (m_run.state.LearnWay == LearningWay::Preview && m_run.currentAsk)
+        m_learning->startPreview(); // preview goes on in the new book, where it stopped there
 }
 
 void StartPageController::abandonGroup() {
