@@ -43,7 +43,8 @@ TEST(MediaSpeaker, PlaysRecordingsThatExistAndNothingElse) {
 
     MediaSpeaker speaker;
     EXPECT_FALSE(speaker.SpeakWord(QString(), QString()));
-    EXPECT_FALSE(speaker.SpeakWord(dir.filePath(u"missing.wav"_s), u"missing"_s));
+    EXPECT_TRUE(speaker.SpeakWord(dir.filePath(u"missing.wav"_s), u"missing"_s))
+        << "a recording that is missing: the word is synthesised";
     EXPECT_TRUE(speaker.SpeakWord(QString(), u"apple"_s)) << "a word without a recording is synthesised";
     EXPECT_FALSE(speaker.SpeakWord(QString(), u"\x01"_s)) << "a control character is no word";
     EXPECT_TRUE(speaker.SpeakWord(wave, u"apple"_s));

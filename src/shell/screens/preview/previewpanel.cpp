@@ -30,9 +30,10 @@ constexpr int kPhoneticDown = 6;
 constexpr int kGap = 10;
 constexpr int kLineSize = 14;
 constexpr int kMeaningY = 50;
-// The example line (y 80 to 100) and the Chinese sentence's own line below it.
+// The example line (y 80 to 100) and the Chinese sentence's own line below it. The texts after
+// the labels start where the widest label ends.
 constexpr int kExampleY = 80;
-constexpr int kExampleTextX = 65;
+constexpr int kLabelGap = 6;
 constexpr int kOwnLineY = 104;
 constexpr int kRightEdge = 970;
 constexpr int kAidY = 130;
@@ -166,6 +167,7 @@ void PreviewPanel::hidePreview() {
 
 void PreviewPanel::showEntry(const PreviewPage& page) {
     clear();
+    const int textX = kLeft + TextWidth(u"【释义】"_s, kLineSize, false) + kLabelGap;
     const QString number = u"【"_s + QString::number(page.number) + u"】"_s;
     DrawText(*this, number, kNumberSize, ShellColours::Navy, kLeft, kHeadwordY + kNumberDown);
     int x = kLeft + TextWidth(number, kNumberSize, false);
@@ -183,11 +185,11 @@ void PreviewPanel::showEntry(const PreviewPage& page) {
     const QString meaningLabel = u"【释义】"_s;
     DrawText(*this, meaningLabel, kLineSize, ShellColours::RoyalBlue, kLeft, kMeaningY);
     DrawText(*this, (page.wordClass.isEmpty() ? QString() : page.wordClass + u" "_s) + page.meaning,
-             kLineSize, ShellColours::Black, kExampleTextX, kMeaningY);
+             kLineSize, ShellColours::Black, textX, kMeaningY);
 
     if (!page.exampleLabel.isEmpty()) {
         DrawText(*this, page.exampleLabel, kLineSize, ShellColours::RoyalBlue, kLeft, kExampleY);
-        x = kExampleTextX;
+        x = textX;
         for (const LineToken& token : page.example) {
             DrawText(*this, token.text, kLineSize, token.red ? ShellColours::Red : ShellColours::Navy, x,
                      kExampleY);
@@ -197,13 +199,13 @@ void PreviewPanel::showEntry(const PreviewPage& page) {
         // pass the right edge.
         const int width = TextWidth(page.cnSentence, kLineSize, false);
         if (x + kGap + width > kRightEdge)
-            DrawText(*this, page.cnSentence, kLineSize, ShellColours::Black, kExampleTextX, kOwnLineY);
+            DrawText(*this, page.cnSentence, kLineSize, ShellColours::Black, textX, kOwnLineY);
         else
             DrawText(*this, page.cnSentence, kLineSize, ShellColours::Black, x + kGap, kExampleY);
     }
     if (!page.memoryAid.isEmpty()) {
         DrawText(*this, u"【技巧】"_s, kLineSize, ShellColours::RoyalBlue, kLeft, kAidY);
-        DrawText(*this, page.memoryAid, kAidSize, ShellColours::Purple, kExampleTextX, kAidY);
+        DrawText(*this, page.memoryAid, kAidSize, ShellColours::Purple, textX, kAidY);
     }
     m_notes->setPlainText(page.notes);
 }
