@@ -154,14 +154,39 @@ TEST_F(PreviewLogicTest, ForwardMovesTakeEntriesInAndTheCursorOutlivesLeaving) {
     EXPECT_EQ(titleOnScreen(), 4);
     EXPECT_EQ(meaningRecords(), 4);
     EXPECT_EQ(preview->forwardMoves(), 3);
+    EXPECT_TRUE(view.returnButton) << "the page button 返 回 leads back while preview runs";
     preview->resetLearning();
     EXPECT_FALSE(page.shown);
     EXPECT_FALSE(preview->active());
+    EXPECT_FALSE(view.returnButton);
 
     // A new controller, as in the next run: the option alone remembers the place.
     makeController();
     preview->startPreview();
     EXPECT_EQ(titleOnScreen(), 4) << "leaving and coming back shows the last entry reached";
+}
+
+TEST_F(PreviewLogicTest, TheFortiethForwardMoveOfARunPointsNewLearnersToTheOtherWays) {
+    const QString otherWays = u"操作提示：预习一定数量的单词后，可点击右下角“返回”键进行其它方式的学习。"_s;
+    preview->startPreview();
+    for (int i = 0; i < 19; ++i) {
+        preview->nextClicked();
+        preview->previousClicked();
+    }
+    preview->nextClicked();
+    ASSERT_EQ(preview->forwardMoves(), 20);
+    for (int i = 0; i < 19; ++i) {
+        preview->previousClicked();
+        preview->nextClicked();
+    }
+    ASSERT_EQ(preview->forwardMoves(), 39);
+    EXPECT_FALSE(view.useHints.contains(otherWays));
+    preview->previousClicked();
+    preview->nextClicked();
+    EXPECT_EQ(view.useHints.last(), otherWays);
+    preview->previousClicked();
+    preview->nextClicked();
+    EXPECT_NE(view.useHints.last(), otherWays) << "only on the 40th move";
 }
 
 TEST_F(PreviewLogicTest, BackPastTheFirstEntryHintsAndNeverTakesIn) {

@@ -19,6 +19,7 @@
 #include "sql.h"
 #include "startchoices.h"
 #include "startpage.h"
+#include "startpagecontroller.h"
 #include "testclock.h"
 #include "windowtestbed.h"
 
@@ -186,6 +187,17 @@ TEST_F(PreviewWindowTest, BrowsingABookFromTheStartPage) {
 
     QTest::mouseClick(panel->startPage()->wayButton(kPreviewButton), Qt::LeftButton);
     EXPECT_EQ(titleOnScreen(), 4) << "preview goes on where it stopped";
+    // Another book chosen meanwhile: preview goes on in that book, at its own place.
+    StartPageController& startPage = run->bed.screens->learn.startPage();
+    startPage.showBookList();
+    const QString juniorBook = run->session.books().value(0);
+    ASSERT_NE(juniorBook, kGaokao);
+    startPage.chooseListEntry(juniorBook);
+    ASSERT_TRUE(preview().entry());
+    EXPECT_EQ(preview().entry()->BookName, juniorBook);
+    EXPECT_EQ(titleOnScreen(), 1);
+    EXPECT_TRUE(page().isVisible());
+
     // Esc in the spelling box leads back to the start page as well, and the program goes on.
     QTest::keyClick(page().spellingBox(), Qt::Key_Escape);
     EXPECT_FALSE(page().isVisible());

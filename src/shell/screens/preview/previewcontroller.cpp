@@ -172,6 +172,8 @@ void PreviewController::stopPreview() {
     m_active = false;
     m_view.hidePlayerBar();
     m_view.hidePreview();
+    // The page button "返 回" belongs to the preview; the start page has none.
+    m_frame.showPageButtons(false, false);
 }
 
 // ---- Entries
