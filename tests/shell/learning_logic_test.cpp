@@ -366,6 +366,20 @@ TEST_F(LearningLogic, CtrlWithoutARecordingOffersTheVoiceLibrary) {
     EXPECT_EQ(rec->GetOptValue(u"ShowNoVoice"_s), u"1"_s);
 }
 
+TEST_F(LearningLogic, AMeaningQuestionWithoutARecordingIsHeardWhenSpeechIsOn) {
+    run.user.OpenSpeak = true;
+    startWay(kMeaningButton);
+    ASSERT_TRUE(current());
+    ASSERT_TRUE(current()->VoiceFile.isEmpty()) << "the test folder has no voice library";
+    EXPECT_EQ(speaker.spoken, QStringList{current()->Word}) << "the speaker synthesises the word";
+
+    speaker.spoken.clear();
+    run.user.OpenSpeak = false;
+    answerMeaning(1);
+    ASSERT_TRUE(current());
+    EXPECT_TRUE(speaker.spoken.isEmpty()) << "with speech off a meaning question is silent";
+}
+
 TEST_F(LearningLogic, DeleteDropsTheItemAndTheNextQuestionSaysSo) {
     const Job::AskPtr ask = startSpelling();
     ASSERT_TRUE(ask);

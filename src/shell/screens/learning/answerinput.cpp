@@ -238,8 +238,7 @@ void AnswerInput::textChanged() {
             ask->GoNext = true;
         if (ask->GoNext)
             repaintReviewButtons();
-        if (item == LearningItem::Spelling && ask->IsRight == AnswerVerdict::Right && m_run.user.OpenSpeak &&
-            !ask->VoiceFile.isEmpty()) {
+        if (item == LearningItem::Spelling && ask->IsRight == AnswerVerdict::Right && m_run.user.OpenSpeak) {
             m_driver.wait(kSpeakAfterRight);
             if (m_run.currentAsk == ask && !m_run.exited)
                 m_speaker.SpeakWord(ask->VoiceFile, ask->Word);

@@ -311,11 +311,10 @@ void GroupDriver::ShowAsk() {
 
         m_frame.refreshStatusLine();
 
-        if (!ask->VoiceFile.isEmpty()) {
-            if (state.LearnItem == LearningItem::Dictation ||
-                (state.LearnItem == LearningItem::Meaning && user.OpenSpeak))
-                m_speaker.SpeakWord(ask->VoiceFile, ask->Word);
-        }
+        // A word without a recording is heard too: the speaker synthesises it.
+        if (state.LearnItem == LearningItem::Dictation ||
+            (state.LearnItem == LearningItem::Meaning && user.OpenSpeak))
+            m_speaker.SpeakWord(ask->VoiceFile, ask->Word);
     });
 }
 
