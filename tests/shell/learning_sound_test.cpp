@@ -126,6 +126,13 @@ TEST(MediaSpeaker, ARecordingAndASynthesisedWordPlayToTheirEnd) {
         EXPECT_EQ(notices, 1) << "the learner is told once";
     }
 
+    // A letter without its recording is named by the synthesiser, to its end.
+    timer.restart();
+    EXPECT_TRUE(speaker.SpeakTextWait(u"x"_s));
+    if (speaker.hasDevice()) {
+        EXPECT_GE(timer.elapsed(), durationMs(sampleCount(synth.voiceFileFor(u"x"_s))) * 8 / 10);
+    }
+
     // A word without a recording is heard as well, and a second sound replaces the first.
     timer.restart();
     EXPECT_TRUE(speaker.SpeakWord(QString(), u"look after sb."_s));

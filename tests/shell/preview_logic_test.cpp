@@ -506,6 +506,10 @@ public:
     }
     bool PlayFileWait(const QString& file) override {
         played << file;
+        return !file.endsWith(u"x.wav"_s); // the recording of x is missing
+    }
+    bool SpeakTextWait(const QString& text) override {
+        played << u"say:"_s + text;
         return true;
     }
     QStringList played;
@@ -524,6 +528,13 @@ TEST(SpellOut, PlaysTheLetterFilesInOrderThenTheWord) {
                            u"word:T-shirt|/p/Voices/x.wav"_s}));
     EXPECT_EQ(waits.size(), 7) << "a pause after each letter and one before the word";
     EXPECT_FALSE(spell.running());
+}
+
+TEST(SpellOut, ALetterWithoutItsRecordingIsNamedByTheSynthesiser) {
+    LetterSpeaker speaker;
+    SpellOut spell(speaker, u"L/"_s, [](float) {});
+    spell.spell(u"ox"_s, QString(), [] { return true; });
+    EXPECT_EQ(speaker.played, (QStringList{u"L/o.wav"_s, u"L/x.wav"_s, u"say:X"_s, u"word:ox|"_s}));
 }
 
 TEST(SpellOut, TheStopFlagEndsTheLettersAndTheWordIsNotSpoken) {

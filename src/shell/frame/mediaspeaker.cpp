@@ -68,14 +68,23 @@ bool MediaSpeaker::SpeakWord(const QString& voiceFile, const QString& word) {
     // Without a recording the synthesiser speaks the word.
     if (word.isEmpty() || word.front().unicode() <= kLastControlCode)
         return false;
-    if (!m_synth)
-        m_synth = std::make_unique<WordSynth>();
-    m_synth->setVoice(m_voiceSource ? m_voiceSource() : SpeechVoice());
-    const QString spoken = m_synth->voiceFileFor(SpeechText(word));
+    const QString spoken = synthesised(SpeechText(word));
     if (spoken.isEmpty())
         return false;
     play(spoken);
     return true;
+}
+
+QString MediaSpeaker::synthesised(const QString& text) {
+    if (!m_synth)
+        m_synth = std::make_unique<WordSynth>();
+    m_synth->setVoice(m_voiceSource ? m_voiceSource() : SpeechVoice());
+    return m_synth->voiceFileFor(text);
+}
+
+bool MediaSpeaker::SpeakTextWait(const QString& text) {
+    const QString spoken = synthesised(text);
+    return !spoken.isEmpty() && PlayFileWait(spoken);
 }
 
 bool MediaSpeaker::PlayFileWait(const QString& file) {

@@ -21,6 +21,7 @@ public:
 
     bool SpeakWord(const QString& voiceFile, const QString& word) override;
     bool PlayFileWait(const QString& file) override;
+    bool SpeakTextWait(const QString& text) override;
 
     // True once a player could be made for a sound device.
     bool hasDevice();
@@ -33,6 +34,8 @@ public:
 
 private:
     bool ensurePlayer();
+    // The synthesised recording of `text` in the chosen voice; empty when there is none.
+    QString synthesised(const QString& text);
     void play(const QString& file);
 
     std::function<SpeechVoice()> m_voiceSource;

@@ -36,7 +36,9 @@ void SpellOut::spell(const QString& word, const QString& voiceFile, const std::f
             break;
         if (!isAsciiLetter(c))
             continue;
-        m_speaker.PlayFileWait(letterFile(m_lettersFolder, c));
+        // Without the letter's recording the synthesiser names the letter.
+        if (!m_speaker.PlayFileWait(letterFile(m_lettersFolder, c)))
+            m_speaker.SpeakTextWait(QString(c.toUpper())); // a capital is read as its name
         // The waits let the window handle clicks: a button pressed now stops the letters.
         m_wait(kBetweenLetters);
     }

@@ -5,7 +5,8 @@
 
 class Speaker;
 
-// Spelling a word out: the recorded name of each letter in turn, then the word itself. Any other
+// Spelling a word out: the recorded name of each letter in turn (synthesised where the recording
+// is missing), then the word itself. Any other
 // button of the entry stops it between two letters; the word is then not spoken either.
 class SpellOut {
 public:
