@@ -93,6 +93,7 @@ PreviewPanel::PreviewPanel(QWidget* parent)
     , m_notes(new QTextEdit(this)) {
     setObjectName(u"previewPanel"_s);
     setGeometry(kGeometry);
+    setMouseTracking(true);
     hide();
 
     for (int i = 0; i < ButtonCount; ++i) {
@@ -279,6 +280,12 @@ void PreviewPanel::showPlayerBar(PlaySpeed speed, bool paused) {
 
 void PreviewPanel::hidePlayerBar() {
     m_playerBar->hide();
+}
+
+void PreviewPanel::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_invitation && m_spelling->isEnabled() && !m_spelling->hasFocus())
+        m_spelling->setFocus(Qt::MouseFocusReason);
+    PaintSurface::mouseMoveEvent(event);
 }
 
 void PreviewPanel::showInvitation() {

@@ -75,6 +75,8 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The pointer over the page gives the spelling box the keyboard once practice has begun.
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void drawFamiliarityRow(int hovered);
