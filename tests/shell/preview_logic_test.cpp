@@ -315,6 +315,14 @@ TEST_F(PreviewLogicTest, ChineseInTheSpellingBoxAsksForTheEnglishInputMethod) {
     EXPECT_EQ(reporter.messages.first().text, u"请切换到英文输入法！"_s);
     reporter.messages.clear();
     EXPECT_FALSE(preview->spellingKey(Qt::Key_A, u"a"_s)) << "plain letters go into the box";
+
+    // The same for text an input method put into the box: it is taken out again.
+    page.box = u"ap苹果"_s;
+    preview->spellingEdited();
+    EXPECT_EQ(page.box, u"ap"_s);
+    ASSERT_EQ(reporter.messages.size(), 1);
+    EXPECT_EQ(reporter.messages.first().text, u"请切换到英文输入法！"_s);
+    reporter.messages.clear();
 }
 
 TEST_F(PreviewLogicTest, TheDeleteBoxAndTheDeleteKeyMarkTheEntryDeleted) {

@@ -33,6 +33,9 @@ const QString kRightHint = u"操作提示：按回车键学习下一个，不熟
 const QString kCommaHint = u"提示：输入错误时，可按逗号键“,”一次性删除所有字符。"_s;
 const QString kDeleteHint = u"提示：勾选某单词的删除标记后，将不会对该单词进行复习。"_s;
 const QString kNoVoiceOption = u"ShowNoVoice"_s;
+const QString kInputTitle = u"友情提示:"_s;
+const QString kEnglishInput = u"请切换到英文输入法！"_s;
+constexpr char16_t kLastAscii = 0x7f;
 
 // The forward move of a run that brings the hint about the other learning ways, for learners
 // with fewer learned items than kFewLearned.
@@ -54,7 +57,7 @@ constexpr int kMostSkips = 50;
 
 bool isAscii(const QString& text) {
     for (const QChar c : text) {
-        if (c.unicode() > 0x7f)
+        if (c.unicode() > kLastAscii)
             return false;
     }
     return true;
@@ -434,7 +437,7 @@ bool PreviewController::spellingKey(int key, const QString& text) {
         break;
     }
     if (!text.isEmpty() && !isAscii(text)) {
-        CurrentReporter().showMessage(u"友情提示:"_s, u"请切换到英文输入法！"_s);
+        CurrentReporter().showMessage(kInputTitle, kEnglishInput);
         return true;
     }
     return false;
@@ -445,13 +448,20 @@ void PreviewController::spellingEdited() {
     if (!m_active || !ask)
         return;
     QString text = m_view.spellingText();
+    // Text from an input method arrives without a key: it is refused here as a key would be.
+    if (!isAscii(text)) {
+        text.removeIf([](QChar c) { return c.unicode() > kLastAscii; });
+        m_view.setSpellingText(text);
+        CurrentReporter().showMessage(kInputTitle, kEnglishInput);
+        return;
+    }
     if (text.startsWith(u' ')) {
         while (text.startsWith(u' '))
             text.remove(0, 1);
         m_view.setSpellingText(text);
     }
     // A digit typed last sets the meaning familiarity and leaves the box.
-    if (!text.isEmpty() && text.back().isDigit() && text.back().unicode() < 0x80) {
+    if (!text.isEmpty() && text.back().isDigit()) {
         const int digit = text.back().digitValue();
         text.chop(1);
         m_view.setSpellingText(text);
