@@ -380,6 +380,19 @@ TEST_F(LearningLogic, AMeaningQuestionWithoutARecordingIsHeardWhenSpeechIsOn) {
     EXPECT_TRUE(speaker.spoken.isEmpty()) << "with speech off a meaning question is silent";
 }
 
+TEST_F(LearningLogic, WithASynthesiserTheSpeakButtonSpeaksAWordWithoutRecording) {
+    speaker.synthesising = true;
+    const Job::AskPtr ask = startSpelling();
+    ASSERT_TRUE(ask);
+    ASSERT_TRUE(ask->VoiceFile.isEmpty()) << "the test folder has no voice library";
+    EXPECT_TRUE(view.reviewHasVoice) << "the speak button is not grey";
+    speaker.spoken.clear();
+    input->reviewButtonReleased(3, AnswerInput::Button::Left);
+    EXPECT_EQ(speaker.spoken, QStringList{ask->Word});
+    EXPECT_TRUE(takeMessages().isEmpty()) << "no voice library is missing";
+    EXPECT_EQ(view.downloadPagesOpened, 0);
+}
+
 TEST_F(LearningLogic, DeleteDropsTheItemAndTheNextQuestionSaysSo) {
     const Job::AskPtr ask = startSpelling();
     ASSERT_TRUE(ask);

@@ -22,6 +22,8 @@ public:
     bool SpeakWord(const QString& voiceFile, const QString& word) override;
     bool PlayFileWait(const QString& file) override;
     bool SpeakTextWait(const QString& text) override;
+    // espeak-ng comes with the program.
+    bool synthesises() const override { return true; }
 
     // True once a player could be made for a sound device.
     bool hasDevice();

@@ -16,4 +16,6 @@ public:
     // recording is missing). True when something was played; a speaker without a synthesiser
     // plays nothing.
     virtual bool SpeakTextWait(const QString& /*text*/) { return false; }
+    // True when words without a recording are heard as well (a speech synthesiser speaks them).
+    virtual bool synthesises() const { return false; }
 };

@@ -86,7 +86,7 @@ LearningItem AnswerInput::learnItem() const {
 void AnswerInput::repaintReviewButtons() {
     const Job::AskPtr& ask = m_run.currentAsk;
     if (ask)
-        m_view.showReviewButtons(ask->GoNext, !ask->VoiceFile.isEmpty());
+        m_view.showReviewButtons(ask->GoNext, !ask->VoiceFile.isEmpty() || m_speaker.synthesises());
 }
 
 void AnswerInput::showCountedHint(int kind, const QString& text) {
@@ -430,7 +430,7 @@ void AnswerInput::reviewButtonReleased(int index, Button button) {
         const Job::AskPtr ask = m_run.currentAsk;
         if (index == 1 && !ask->GoNext)
             return;
-        if (index == 3 && ask->VoiceFile.isEmpty()) {
+        if (index == 3 && ask->VoiceFile.isEmpty() && !m_speaker.synthesises()) {
             if (m_run.user.YuxiCnt > kVoiceReminderEntries && m_run.user.OpenSpeak)
                 m_driver.offerVoiceDownload(kVoiceMessagesOnKey);
             return;

@@ -299,7 +299,7 @@ void GroupDriver::ShowAsk() {
         else if (state.LearnItem == LearningItem::Dictation)
             m_view.showKeyLineLabel(u"单词输入处:"_s);
 
-        m_view.showReviewButtons(ask->GoNext, !ask->VoiceFile.isEmpty());
+        m_view.showReviewButtons(ask->GoNext, !ask->VoiceFile.isEmpty() || m_speaker.synthesises());
 
         if (!m_deletedText.isEmpty()) {
             m_view.showCaption(DeletedCaption(state.LearnItem, m_deletedText), CaptionTone::Warning);
