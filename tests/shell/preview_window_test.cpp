@@ -3,11 +3,13 @@
 // familiarity typed as a digit, the delete box, auto play started, ticking on and stopped, and
 // 返回 and Esc back to the start page. Screenshots go to <build>/preview-shots/.
 #include "bookchoice.h"
+#include "bottombar.h"
 #include "databasesession.h"
 #include "fonts.h"
 #include "learnpanel.h"
 #include "mainwindow.h"
 #include "pagebutton.h"
+#include "pagebuttons.h"
 #include "picturebutton.h"
 #include "previewcursor.h"
 #include "previewpanel.h"
@@ -197,6 +199,17 @@ TEST_F(PreviewWindowTest, BrowsingABookFromTheStartPage) {
     EXPECT_EQ(preview().entry()->BookName, juniorBook);
     EXPECT_EQ(titleOnScreen(), 1);
     EXPECT_TRUE(page().isVisible());
+
+    // The page button 返 回 at the bottom right leads back as well.
+    PageButton* bottomReturn = run->bed.bottomBar()->pageButton(kReturnPageButton);
+    ASSERT_TRUE(bottomReturn);
+    ASSERT_TRUE(bottomReturn->isVisible()) << "preview offers the way back at the bottom right";
+    QTest::mouseClick(bottomReturn, Qt::LeftButton);
+    EXPECT_FALSE(page().isVisible());
+    EXPECT_FALSE(panel->startPage()->isHidden());
+    EXPECT_FALSE(bottomReturn->isVisible());
+    QTest::mouseClick(panel->startPage()->wayButton(kPreviewButton), Qt::LeftButton);
+    ASSERT_TRUE(page().isVisible());
 
     // Esc in the spelling box leads back to the start page as well, and the program goes on.
     QTest::keyClick(page().spellingBox(), Qt::Key_Escape);
