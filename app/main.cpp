@@ -14,6 +14,8 @@
 #include "screenset.h"
 #include "singleinstance.h"
 #include "standardtexts.h"
+#include "speechtext.h"
+#include "useroptions.h"
 
 #include <optional>
 #include <QApplication>
@@ -93,6 +95,14 @@ int main(int argc, char** argv) {
         // The records tab: its figures on the user's records.
         DatabaseRecordsFigures recordsFigures([&session] { return session.recDb(); });
         MediaSpeaker speaker;
+        // Words without a recording are synthesised in the voice and at the speed the learner's
+        // options choose; a machine without sound says so once in the operation-hint line.
+        speaker.setVoiceSource([&run, &session] {
+            return SpeechVoiceOf(run.user.TTSKind,
+                                 session.isOpen() ? session.options().GetOptValue(u"TTSSpeed"_s) : QString());
+        });
+        speaker.setNoDeviceNotice(
+            [&window] { window.ShowUseHint(u"操作提示：本机没有可用的声音输出设备，无法播放读音。"_s); });
         ScreenSet screens(window, run, session, learningData, recordsFigures, speaker);
         window.checkDisplay();
         window.show();

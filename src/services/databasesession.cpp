@@ -4,6 +4,7 @@
 #include "entrylookup.h"
 #include "loginpassword.h"
 #include "recdb.h"
+#include "recordspreviewdata.h"
 #include "statistics.h"
 #include "user.h"
 #include "userprofile.h"
@@ -41,7 +42,9 @@ DatabaseSession::DatabaseSession(QString programFolder)
     , m_words(std::make_unique<WordDb>(m_programFolder))
     , m_dictionary(std::make_unique<WordDbDictionaryData>(*m_words))
     , m_exams(std::make_unique<DatabaseExamData>([this] { return m_words.get(); },
-                                                 [this] { return m_records.get(); })) {}
+                                                 [this] { return m_records.get(); }))
+    , m_preview(std::make_unique<RecordsPreviewData>([this] { return m_words.get(); },
+                                                     [this] { return m_records.get(); })) {}
 
 DatabaseSession::~DatabaseSession() = default;
 
@@ -71,6 +74,8 @@ DictionaryData* DatabaseSession::dictionaryData() {
 
 ExamData* DatabaseSession::examData() {
     return m_exams.get();
+PreviewData* DatabaseSession::previewData() {
+    return m_preview.get();
 }
 
 bool DatabaseSession::isOpen() const {

@@ -9,6 +9,7 @@ class DatabaseExamData;
 class RecDB;
 class WordDb;
 class WordDbDictionaryData;
+class RecordsPreviewData;
 
 // The session on the real files of a program folder: Words7.dat and the user's records file.
 class DatabaseSession final : public Session {
@@ -40,6 +41,7 @@ public:
     QString hHelpContent(int hintNumber) override;
     DictionaryData* dictionaryData() override;
     ExamData* examData() override;
+    PreviewData* previewData() override;
     void close() override;
 
     WordDb* wordDb() const { return m_words.get(); }
@@ -55,4 +57,5 @@ private:
     std::unique_ptr<RecordsOptions> m_options;
     std::unique_ptr<WordDbDictionaryData> m_dictionary;
     std::unique_ptr<DatabaseExamData> m_exams;
+    std::unique_ptr<RecordsPreviewData> m_preview;
 };

@@ -7,6 +7,7 @@
 
 class DictionaryData;
 class ExamData;
+class PreviewData;
 class User;
 class UserOptions;
 
@@ -73,6 +74,8 @@ public:
     virtual DictionaryData* dictionaryData() { return nullptr; }
     // The tests' data on the word database and the records; none for a session without them.
     virtual ExamData* examData() { return nullptr; }
+    // Preview's data on the word database and the records; none for a session without them.
+    virtual PreviewData* previewData() { return nullptr; }
 
     // Rolls TodayRiqi/LastRiqi over to today, closes the records and the word database. Every
     // step runs even if an earlier one failed; nothing is reported.

@@ -382,6 +382,33 @@ TEST_F(LearningLogic, CtrlWithoutARecordingOffersTheVoiceLibrary) {
     EXPECT_EQ(rec->GetOptValue(u"ShowNoVoice"_s), u"1"_s);
 }
 
+TEST_F(LearningLogic, AMeaningQuestionWithoutARecordingIsHeardWhenSpeechIsOn) {
+    run.user.OpenSpeak = true;
+    startWay(kMeaningButton);
+    ASSERT_TRUE(current());
+    ASSERT_TRUE(current()->VoiceFile.isEmpty()) << "the test folder has no voice library";
+    EXPECT_EQ(speaker.spoken, QStringList{current()->Word}) << "the speaker synthesises the word";
+
+    speaker.spoken.clear();
+    run.user.OpenSpeak = false;
+    answerMeaning(1);
+    ASSERT_TRUE(current());
+    EXPECT_TRUE(speaker.spoken.isEmpty()) << "with speech off a meaning question is silent";
+}
+
+TEST_F(LearningLogic, WithASynthesiserTheSpeakButtonSpeaksAWordWithoutRecording) {
+    speaker.synthesising = true;
+    const Job::AskPtr ask = startSpelling();
+    ASSERT_TRUE(ask);
+    ASSERT_TRUE(ask->VoiceFile.isEmpty()) << "the test folder has no voice library";
+    EXPECT_TRUE(view.reviewHasVoice) << "the speak button is not grey";
+    speaker.spoken.clear();
+    input->reviewButtonReleased(3, AnswerInput::Button::Left);
+    EXPECT_EQ(speaker.spoken, QStringList{ask->Word});
+    EXPECT_TRUE(takeMessages().isEmpty()) << "no voice library is missing";
+    EXPECT_EQ(view.downloadPagesOpened, 0);
+}
+
 TEST_F(LearningLogic, DeleteDropsTheItemAndTheNextQuestionSaysSo) {
     const Job::AskPtr ask = startSpelling();
     ASSERT_TRUE(ask);

@@ -26,7 +26,10 @@ class RecordingSpeaker final : public Speaker {
 public:
     bool SpeakWord(const QString& voiceFile, const QString& word) override;
     bool PlayFileWait(const QString& file) override;
+    bool synthesises() const override { return synthesising; }
     QStringList spoken;
+    // Whether it stands for a speaker with a speech synthesiser.
+    bool synthesising = false;
 };
 
 // A program folder with a copy of the fixture word database and the records of User1 holding his

@@ -1,5 +1,7 @@
 #include "mediaspeaker.h"
 
+#include "wordsynth.h"
+
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QEventLoop>
@@ -14,6 +16,9 @@ namespace {
 // A file played to its end is given this long at most: a recording of a word or a prompt takes
 // a second or two, so a player that never reports the end cannot hold the screen.
 constexpr int kLongestWaitMs = 15000;
+
+// Texts whose first character has a code up to this are not words and are never synthesised.
+constexpr char16_t kLastControlCode = 30;
 
 } // namespace
 
@@ -41,8 +46,13 @@ bool MediaSpeaker::hasDevice() {
 }
 
 void MediaSpeaker::play(const QString& file) {
-    if (!ensurePlayer())
+    if (!ensurePlayer()) {
+        if (!m_noticeGiven && m_noDeviceNotice) {
+            m_noticeGiven = true;
+            m_noDeviceNotice();
+        }
         return;
+    }
     m_player->stop();
     m_player->setSource(QUrl::fromLocalFile(file));
     m_player->play();
@@ -51,10 +61,30 @@ void MediaSpeaker::play(const QString& file) {
 bool MediaSpeaker::SpeakWord(const QString& voiceFile, const QString& word) {
     if (voiceFile.isEmpty() && word.isEmpty())
         return false;
-    if (voiceFile.isEmpty() || !QFile::exists(voiceFile))
-        return false; // no speech engine speaks words without a recording
-    play(voiceFile);
+    if (!voiceFile.isEmpty() && QFile::exists(voiceFile)) {
+        play(voiceFile);
+        return true;
+    }
+    // Without a recording the synthesiser speaks the word.
+    if (word.isEmpty() || word.front().unicode() <= kLastControlCode)
+        return false;
+    const QString spoken = synthesised(SpeechText(word));
+    if (spoken.isEmpty())
+        return false;
+    play(spoken);
     return true;
+}
+
+QString MediaSpeaker::synthesised(const QString& text) {
+    if (!m_synth)
+        m_synth = std::make_unique<WordSynth>();
+    m_synth->setVoice(m_voiceSource ? m_voiceSource() : SpeechVoice());
+    return m_synth->voiceFileFor(text);
+}
+
+bool MediaSpeaker::SpeakTextWait(const QString& text) {
+    const QString spoken = synthesised(text);
+    return !spoken.isEmpty() && PlayFileWait(spoken);
 }
 
 bool MediaSpeaker::PlayFileWait(const QString& file) {

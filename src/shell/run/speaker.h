@@ -12,4 +12,10 @@ public:
     virtual bool SpeakWord(const QString& voiceFile, const QString& word) = 0;
     // Plays `file` and returns when it has finished. True when something was played.
     virtual bool PlayFileWait(const QString& file) = 0;
+    // Speaks `text` with the speech synthesiser and returns when it has finished (a letter whose
+    // recording is missing). True when something was played; a speaker without a synthesiser
+    // plays nothing.
+    virtual bool SpeakTextWait(const QString& /*text*/) { return false; }
+    // True when words without a recording are heard as well (a speech synthesiser speaks them).
+    virtual bool synthesises() const { return false; }
 };

@@ -6,6 +6,7 @@
 #include "helptab.h"
 #include "learntab.h"
 #include "plaintab.h"
+#include "previewtab.h"
 #include "recordstab.h"
 
 class LearningData;
@@ -24,6 +25,7 @@ public:
               RecordsFigures& recordsFigures, Speaker& speaker);
 
     LearnTab learn;
+    PreviewTab preview;
     ExamsTab exams;
     RecordsTab records;
     DictionaryTab dictionary;

@@ -86,7 +86,7 @@ LearningItem AnswerInput::learnItem() const {
 void AnswerInput::repaintReviewButtons() {
     const Job::AskPtr& ask = m_run.currentAsk;
     if (ask)
-        m_view.showReviewButtons(ask->GoNext, !ask->VoiceFile.isEmpty());
+        m_view.showReviewButtons(ask->GoNext, !ask->VoiceFile.isEmpty() || m_speaker.synthesises());
 }
 
 void AnswerInput::showCountedHint(int kind, const QString& text) {
@@ -244,8 +244,7 @@ void AnswerInput::textChanged() {
             ask->GoNext = true;
         if (ask->GoNext)
             repaintReviewButtons();
-        if (item == LearningItem::Spelling && ask->IsRight == AnswerVerdict::Right && m_run.user.OpenSpeak &&
-            !ask->VoiceFile.isEmpty()) {
+        if (item == LearningItem::Spelling && ask->IsRight == AnswerVerdict::Right && m_run.user.OpenSpeak) {
             m_driver.wait(kSpeakAfterRight);
             if (m_run.currentAsk == ask && !m_run.exited)
                 m_speaker.SpeakWord(ask->VoiceFile, ask->Word);
@@ -437,7 +436,7 @@ void AnswerInput::reviewButtonReleased(int index, Button button) {
         const Job::AskPtr ask = m_run.currentAsk;
         if (index == 1 && !ask->GoNext)
             return;
-        if (index == 3 && ask->VoiceFile.isEmpty()) {
+        if (index == 3 && ask->VoiceFile.isEmpty() && !m_speaker.synthesises()) {
             if (m_run.user.YuxiCnt > kVoiceReminderEntries && m_run.user.OpenSpeak)
                 m_driver.offerVoiceDownload(kVoiceMessagesOnKey);
             return;

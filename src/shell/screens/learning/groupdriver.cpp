@@ -315,7 +315,7 @@ void GroupDriver::ShowAsk() {
         else if (state.LearnItem == LearningItem::Dictation)
             m_view.showKeyLineLabel(u"单词输入处:"_s);
 
-        m_view.showReviewButtons(ask->GoNext, !ask->VoiceFile.isEmpty());
+        m_view.showReviewButtons(ask->GoNext, !ask->VoiceFile.isEmpty() || m_speaker.synthesises());
 
         if (!m_deletedText.isEmpty()) {
             m_view.showCaption(DeletedCaption(state.LearnItem, m_deletedText), CaptionTone::Warning);
@@ -327,11 +327,10 @@ void GroupDriver::ShowAsk() {
 
         m_frame.refreshStatusLine();
 
-        if (!ask->VoiceFile.isEmpty()) {
-            if (state.LearnItem == LearningItem::Dictation ||
-                (state.LearnItem == LearningItem::Meaning && user.OpenSpeak))
-                m_speaker.SpeakWord(ask->VoiceFile, ask->Word);
-        }
+        // A word without a recording is heard too: the speaker synthesises it.
+        if (state.LearnItem == LearningItem::Dictation ||
+            (state.LearnItem == LearningItem::Meaning && user.OpenSpeak))
+            m_speaker.SpeakWord(ask->VoiceFile, ask->Word);
     });
 }
 

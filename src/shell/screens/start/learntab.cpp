@@ -6,6 +6,8 @@
 #include "screenhost.h"
 #include "startpage.h"
 
+#include <QCheckBox>
+
 LearnTab::LearnTab(ScreenHost& host, RunState& run, Session& session, LearningData& data, Speaker& speaker)
     : m_panel(new LearnPanel(host.pictures(), nullptr))
     , m_learning(std::make_unique<LearningScreen>(host, run, session, data, speaker, *m_panel))
@@ -21,6 +23,7 @@ LearnTab::LearnTab(ScreenHost& host, RunState& run, Session& session, LearningDa
             [&page](int button) { page.clickLearnWay(button); });
     connect(m_panel->bookChoice(), &BookChoice::bookClicked, this,
             [&page](int number) { page.clickBookButton(number); });
+    connect(m_panel->speechBox(), &QCheckBox::clicked, this, [&page](bool on) { page.switchSpeech(on); });
     connect(m_panel->optionList(), &OptionList::chosen, this,
             [&page](const QString& caption) { page.chooseListEntry(caption); });
 

@@ -270,6 +270,8 @@ void StartPageController::chooseBookFromList(const QString& bookName) {
     hideList();
     if (m_run.groupRunning())
         abandonGroup();
+    else if (m_run.state.LearnWay == LearningWay::Preview && m_run.currentAsk)
+        m_learning->startPreview(); // preview goes on in the new book, where it stopped there
 }
 
 void StartPageController::abandonGroup() {
@@ -317,6 +319,14 @@ void StartPageController::clickLearnWay(int button) {
             m_learning->startPreview();
         else
             m_learning->startGroup();
+    });
+}
+
+void StartPageController::switchSpeech(bool on) {
+    guarded(u"1240 ", u"OpenSpeak:"_s + (on ? u"True"_s : u"False"_s) + u","_s, [&] {
+        m_run.user.OpenSpeak = on;
+        if (m_session.isOpen())
+            m_session.options().SetOptValue(u"OpenSpeak"_s, on ? u"True"_s : u"False"_s);
     });
 }
 

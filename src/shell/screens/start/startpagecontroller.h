@@ -53,6 +53,8 @@ public:
     // A click on learning-way button `button` (0 全面记忆, 1 浏览预习, 2 回想词义, 3 拼写单词,
     // 4 听写单词).
     void clickLearnWay(int button);
+    // The 朗读 box ticked or cleared: automatic speaking on or off, for this run and the next.
+    void switchSpeech(bool on);
     // Back to the start page by the return button (`byPageButton` false) or the page button "返 回".
     void returnToStartPage(bool byPageButton);
 
