@@ -8,6 +8,7 @@
 class RecDB;
 class WordDb;
 class WordDbDictionaryData;
+class DatabaseRecordsBackup;
 
 // The session on the real files of a program folder: Words7.dat and the user's records file.
 class DatabaseSession final : public Session {
@@ -38,6 +39,8 @@ public:
     QString todayText() override;
     QString hHelpContent(int hintNumber) override;
     DictionaryData* dictionaryData() override;
+    RecordsBackup* backup() override;
+    bool hIsFullVoice() override;
     void close() override;
 
     WordDb* wordDb() const { return m_words.get(); }
@@ -52,4 +55,5 @@ private:
     std::unique_ptr<RecDB> m_records;
     std::unique_ptr<RecordsOptions> m_options;
     std::unique_ptr<WordDbDictionaryData> m_dictionary;
+    std::unique_ptr<DatabaseRecordsBackup> m_backup;
 };

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class DictionaryData;
+class RecordsBackup;
 class User;
 class UserOptions;
 
@@ -70,6 +71,11 @@ public:
 
     // The dictionary's data on the word database; none for a session without one.
     virtual DictionaryData* dictionaryData() { return nullptr; }
+
+    // Backup, restore and voice import of the session's files; none for a session without files.
+    virtual RecordsBackup* backup() { return nullptr; }
+    // Whether the voice library is complete (false for a session without files).
+    virtual bool hIsFullVoice() { return false; }
 
     // Rolls TodayRiqi/LastRiqi over to today, closes the records and the word database. Every
     // step runs even if an earlier one failed; nothing is reported.

@@ -138,6 +138,15 @@ MainWindow::MainWindow(QString programFolder, Session& session, RunState& run, Q
         if (Screen* screen = currentScreen())
             screen->pageButtonClicked(number);
     });
+    connect(m_bottomBar, &BottomBar::dibuClicked, this, [this](int number) {
+        // The buttons work once the learner's records are open, and not after the exit routine.
+        if (!m_dibuReceiver || !m_run.userLoaded || m_run.exited)
+            return;
+        m_dibuReceiver(number);
+        // After its dialogs the button is no longer under the pointer.
+        if (!m_run.exited)
+            DrawDibuButtons(0);
+    });
     m_bottomBar->statusLine()->installEventFilter(this);
 
     m_topBar->hintLine()->setText(u"操作提示："_s);
@@ -224,6 +233,7 @@ void MainWindow::runInitialisation() {
         m_run.userLoaded = true;
         state.LearnWays = options.GetOptValue(u"LearnWays"_s);
         state.LearnItem = LearningItem::Meaning;
+        state.FullVoice = m_session.hIsFullVoice();
         state.FormState = kFirstScreen;
         Screen* first = currentScreen();
         if (first)

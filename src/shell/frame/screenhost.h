@@ -2,6 +2,7 @@
 
 #include "frameview.h"
 
+#include <functional>
 #include <QPoint>
 #include <QString>
 
@@ -35,4 +36,8 @@ public:
     virtual void setSummaryBox(QWidget* box) = 0;
     // Enter in `box` works as Enter anywhere in the window (the default button).
     virtual void forwardReturn(QWidget* box) = 0;
+    // Who answers the bottom bar's import/export buttons (numbered 2..4).
+    virtual void setDibuReceiver(std::function<void(int)> receive) = 0;
+    // The window's one exit routine (ExitProgram): the program ends.
+    virtual void exitProgram() = 0;
 };

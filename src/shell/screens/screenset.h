@@ -1,6 +1,7 @@
 #pragma once
 
 #include "abouttab.h"
+#include "backuptab.h"
 #include "dictionarytab.h"
 #include "helptab.h"
 #include "learntab.h"
@@ -28,4 +29,5 @@ public:
     DictionaryTab dictionary;
     AboutTab about;
     HelpTab help;
+    BackupTab backup; // the bottom bar's export, import and voice import
 };
