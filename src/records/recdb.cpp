@@ -118,7 +118,8 @@ void RecDB::ConnRecDB(const QString& lastUser) {
         EndProgram(title(), notFound);
     QString problem;
     try {
-        problem = RecordsDatabaseProblem(connection->db());
+        // The learner's own file at every start: the quick check keeps the start short.
+        problem = RecordsDatabaseProblem(connection->db(), RecordsCheck::Quick);
     } catch (const Failure&) {
         // No verdict on the file (locked, an I/O error): it stays where it is.
         EndProgram(title(), notFound);

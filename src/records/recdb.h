@@ -94,8 +94,10 @@ public:
     bool AddSiftWord(const QString& bookName);
 
     // Test-opens the records file at `path` read-only on a temporary connection. True when it is
-    // a records database with a user row whose name is usable; `oldUser` then receives that name.
-    // A file that does not open or read shows "数据未找到！" and answers false.
+    // a whole records database of this program (every table and column of the schema, SQLite's
+    // integrity check) with a user row whose name is plain (IsPlainUserName); `oldUser` then
+    // receives that name. A file that does not open, read or pass the check shows "数据未找到！";
+    // a name that is not plain shows kBadImportedUserMessage; no user row answers false quietly.
     bool RecoverConnRecDB(const QString& path, QString& oldUser);
 
     // ---- Users and options ----

@@ -50,7 +50,7 @@ const Schema& Reference() {
     return schema;
 }
 
-QString SchemaOrDamageProblem(const QSqlDatabase& db) {
+QString SchemaOrDamageProblem(const QSqlDatabase& db, RecordsCheck depth) {
     for (auto table = Reference().cbegin(); table != Reference().cend(); ++table) {
         const QSet<QString> present = ColumnsOf(db, table.key());
         if (present.isEmpty())
@@ -60,7 +60,8 @@ QString SchemaOrDamageProblem(const QSqlDatabase& db) {
                 return u"数据表 "_s + table.key() + u" 缺少列 "_s + column;
         }
     }
-    const Records check = QueryRows(db, u"PRAGMA main.integrity_check"_s);
+    const Records check = QueryRows(db, depth == RecordsCheck::Full ? u"PRAGMA main.integrity_check"_s
+                                                                    : u"PRAGMA main.quick_check"_s);
     const QString verdict = check.eof() ? QString() : check.value(0).toString();
     if (verdict != u"ok"_s)
         return u"文件已损坏："_s + verdict;
@@ -69,9 +70,9 @@ QString SchemaOrDamageProblem(const QSqlDatabase& db) {
 
 } // namespace
 
-QString RecordsDatabaseProblem(const QSqlDatabase& db) {
+QString RecordsDatabaseProblem(const QSqlDatabase& db, RecordsCheck depth) {
     try {
-        return SchemaOrDamageProblem(db);
+        return SchemaOrDamageProblem(db, depth);
     } catch (const Failure& failure) {
         // SQLite's own verdicts on a file's content (SQLITE_NOTADB, SQLITE_CORRUPT) are answers;
         // anything else (a lock, an I/O error) says nothing about the file and goes to the caller.
