@@ -1,6 +1,7 @@
 // Backup, restore and voice import on the real window and real files: a learner whose records
 // file went missing or was damaged is never locked out, an exported file brings his state back
 // after the restart, and the voice library counts as complete from 1 500 files.
+#include "backupdialogs.h"
 #include "bottombar.h"
 #include "databasesession.h"
 #include "fonts.h"
@@ -8,6 +9,7 @@
 #include "qstringprinter.h"
 #include "recdb.h"
 #include "recordingreporter.h"
+#include "recordsbackup.h"
 #include "sql.h"
 #include "testclock.h"
 #include "useroptions.h"
@@ -236,4 +238,51 @@ TEST_F(BackupWindowTest, TheVoiceImportCopiesTheFolderWithItsProgressAndComplete
     EXPECT_EQ(QDir(folder + u"Voices"_s).entryList(QDir::Files).size(), 4);
     EXPECT_FALSE(run.fullVoice) << "the start of that run found the library incomplete";
     EXPECT_TRUE(runOnce().fullVoice) << "the next start finds it complete";
+}
+
+TEST_F(BackupWindowTest, TheStartUpReminderMakesTheSameConsistentCopyAsTheExport) {
+    runOnce();
+    clock.set(QDateTime(QDate(2026, 3, 15), QTime(9, 0)));
+    const QString backup = folder + u"reminded.dat"_s;
+    reporter.answers = {true};
+    RunResult result;
+    {
+        DatabaseSession session(folder);
+        WindowTestbed bed(folder, session);
+        bed.window->setProgramEnd([&] { ++result.ends; });
+        bed.window->setBackupFileChooser([&] { return backup; });
+        bed.window->show();
+        bed.window->initialise();
+        ASSERT_EQ(reporter.questions.size(), 1) << "14 days without a backup";
+        EXPECT_EQ(session.hSaveDays(), 0);
+        bed.window->ExitProgram();
+    }
+    ASSERT_EQ(reporter.messages.size(), 1);
+    EXPECT_EQ(reporter.messages[0].text, u"用户数据已经备份完毕,请妥善保管!"_s);
+    // The copy is a records file that an import accepts.
+    DatabaseSession session(folder);
+    session.open();
+    QString user;
+    EXPECT_TRUE(session.backup()->testImport(backup, user));
+    EXPECT_EQ(user, u"User1"_s);
+    session.close();
+}
+
+TEST_F(BackupWindowTest, TheProgressDialogCountsTheFilesAndCanBeCancelled) {
+    QWidget window;
+    window.show();
+    BackupDialogs dialogs(&window);
+    dialogs.startCopyProgress(u"正在复制语音文件，可能需要几分钟，请耐心等待……"_s, 10);
+    QProgressDialog* progress = dialogs.progressDialog();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_TRUE(dialogs.showCopyProgress(3));
+    EXPECT_EQ(progress->value(), 3);
+    EXPECT_EQ(progress->maximum(), 10);
+    EXPECT_EQ(progress->labelText(),
+              u"正在复制语音文件，可能需要几分钟，请耐心等待……\n已复制 3 / 10 个文件"_s);
+    progress->cancel();
+    EXPECT_FALSE(dialogs.showCopyProgress(4)) << "the learner cancelled";
+    dialogs.endCopyProgress();
+    EXPECT_EQ(dialogs.progressDialog(), nullptr);
 }
