@@ -1,7 +1,7 @@
 #pragma once
 
 #include "abouttab.h"
-#include "backuptab.h"
+#include "backupbuttons.h"
 #include "dictionarytab.h"
 #include "helptab.h"
 #include "learntab.h"
@@ -29,5 +29,5 @@ public:
     DictionaryTab dictionary;
     AboutTab about;
     HelpTab help;
-    BackupTab backup; // the bottom bar's export, import and voice import
+    BackupButtons backup; // the bottom bar's export, import and voice import
 };

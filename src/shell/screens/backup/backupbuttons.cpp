@@ -1,10 +1,10 @@
-#include "backuptab.h"
+#include "backupbuttons.h"
 
 #include "screenhost.h"
 
 #include <QWidget>
 
-BackupTab::BackupTab(ScreenHost& host, RunState& run, Session& session)
+BackupButtons::BackupButtons(ScreenHost& host, RunState& run, Session& session)
     : m_dialogs(dynamic_cast<QWidget*>(&host))
     , m_controller(m_dialogs, run, session, [&host] { host.exitProgram(); }) {
     host.setDibuReceiver([this](int number) { m_controller.buttonClicked(number); });

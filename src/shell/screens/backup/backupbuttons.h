@@ -9,9 +9,9 @@ struct RunState;
 
 // The bottom bar's export, import and voice-import buttons: their dialogs and controller,
 // answering the window's buttons 2..4.
-class BackupTab {
+class BackupButtons {
 public:
-    BackupTab(ScreenHost& host, RunState& run, Session& session);
+    BackupButtons(ScreenHost& host, RunState& run, Session& session);
 
     BackupDialogs& dialogs() { return m_dialogs; }
     BackupController& controller() { return m_controller; }
