@@ -61,7 +61,8 @@ protected:
     RunState run;
     RecordingBackupView view;
     int ends = 0;
-    BackupController controller{view, run, session, [this] { ++ends; }};
+    int recordsClosed = 0;
+    BackupController controller{view, run, session, {[this] { ++recordsClosed; }, [this] { ++ends; }}};
 };
 
 } // namespace
@@ -205,6 +206,8 @@ TEST_F(BackupLogicTest, ImportAsksOnlyForAListedUserAndEndsTheProgramAfterTheCop
                       u"导入后当前所有用户的记录都将被原有的记录代替，确实要导入吗？"_s);
         }
         EXPECT_EQ(ends, c.ends);
+        EXPECT_EQ(recordsClosed, c.ends) << "the window lets go of the records only after a restore";
+        recordsClosed = 0;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "bottombar.h"
 #include "databasesession.h"
 #include "fonts.h"
+#include "hintline.h"
 #include "pagebutton.h"
 #include "qstringprinter.h"
 #include "recdb.h"
@@ -12,6 +13,7 @@
 #include "recordsbackup.h"
 #include "sql.h"
 #include "testclock.h"
+#include "topbar.h"
 #include "useroptions.h"
 #include "windowtestbed.h"
 #include "worddb.h"
@@ -28,6 +30,25 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Records messages like RecordingReporter, but keeps the event loop running for a while in each,
+// as a modal message box does while the learner reads it.
+class ModalReporter final : public Reporter {
+public:
+    ModalReporter() { SetReporter(this); }
+    ~ModalReporter() override { SetReporter(nullptr); }
+    void showMessage(const QString& /*title*/, const QString& text) override {
+        texts.append(text);
+        QTest::qWait(kReadingMs);
+    }
+    bool askYesNo(const QString& /*title*/, const QString& text) override {
+        texts.append(text);
+        return true;
+    }
+
+    static constexpr int kReadingMs = 1200; // longer than a flash period of the hint line
+    QStringList texts;
+};
 
 struct RunResult {
     ScreenState reached = ScreenState::Startup;
@@ -285,4 +306,21 @@ TEST_F(BackupWindowTest, TheProgressDialogCountsTheFilesAndCanBeCancelled) {
     EXPECT_FALSE(dialogs.showCopyProgress(4)) << "the learner cancelled";
     dialogs.endCopyProgress();
     EXPECT_EQ(dialogs.progressDialog(), nullptr);
+}
+
+TEST_F(BackupWindowTest, NothingReadsTheClosedRecordsWhileTheLastMessageOfAnImportShows) {
+    const QString backup = folder + u"backup.dat"_s;
+    runOnce([&](DatabaseSession&, WindowTestbed& bed, int& ends) {
+        // A first start: the hint line flashes.
+        ASSERT_TRUE(bed.topBar()->hintLine()->isFlashing());
+        ModalReporter modal;
+        bed.screens->backup.dialogs().setSaveFileChooser([&] { return backup; });
+        clickDibu(bed, BottomBar::kFirstDibuButton);
+        bed.screens->backup.dialogs().setOpenFileChooser([&] { return backup; });
+        clickDibu(bed, BottomBar::kFirstDibuButton + 1);
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(modal.texts, (QStringList{u"用户数据已经备份完毕,请妥善保管!"_s,
+                                            u"导入后当前所有用户的记录都将被原有的记录代替，确实要导入吗？"_s,
+                                            u"原有的记录已经导入,现在将退出程序,请重新启动本软件!"_s}));
+    });
 }

@@ -476,13 +476,17 @@ void MainWindow::ExitProgram() {
     }
     m_run.dropGroup();
     try {
-        m_topBar->hintLine()->setOptions(nullptr);
-        m_hints->setOptions(nullptr);
+        recordsClosed();
         m_session.close();
     } catch (...) {
         // The program ends whatever failed on the way.
     }
     m_programEnd();
+}
+
+void MainWindow::recordsClosed() {
+    m_topBar->hintLine()->setOptions(nullptr);
+    m_hints->setOptions(nullptr);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

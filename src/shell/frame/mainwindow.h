@@ -89,6 +89,7 @@ public:
     void forwardReturn(QWidget* box) override;
     void setDibuReceiver(std::function<void(int)> receive) override { m_dibuReceiver = std::move(receive); }
     void exitProgram() override { ExitProgram(); }
+    void recordsClosed() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -40,4 +40,7 @@ public:
     virtual void setDibuReceiver(std::function<void(int)> receive) = 0;
     // The window's one exit routine (ExitProgram): the program ends.
     virtual void exitProgram() = 0;
+    // The user's records were closed for good before the program ends (a restore): the frame's
+    // parts stop reading his options (the hint line stops flashing).
+    virtual void recordsClosed() = 0;
 };

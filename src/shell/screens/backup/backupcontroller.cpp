@@ -41,12 +41,11 @@ void Tell(const QString& title, const QString& text) {
 
 } // namespace
 
-BackupController::BackupController(BackupView& view, RunState& run, Session& session,
-                                   std::function<void()> endProgram)
+BackupController::BackupController(BackupView& view, RunState& run, Session& session, WindowHooks window)
     : m_view(view)
     , m_run(run)
     , m_session(session)
-    , m_endProgram(std::move(endProgram)) {}
+    , m_window(std::move(window)) {}
 
 void BackupController::buttonClicked(int number) {
     // Called from a click: nothing may leave by exception. A message that ends the program (the
@@ -66,7 +65,7 @@ void BackupController::buttonClicked(int number) {
             break;
         }
     } catch (const ProgramEnd&) {
-        m_endProgram();
+        m_window.endProgram();
     }
 }
 
@@ -109,8 +108,9 @@ void BackupController::importRecords() {
         Tell(kAfterCopyTitle, kImportFailedMessage);
         return;
     }
+    m_window.recordsClosed();
     Tell(kAfterCopyTitle, kImportedMessage);
-    m_endProgram();
+    m_window.endProgram();
 }
 
 void BackupController::importVoices() {

@@ -17,8 +17,15 @@ public:
     static constexpr int kImportButton = 3;
     static constexpr int kVoiceButton = 4;
 
+    // What the controller asks of the window: `recordsClosed` once a restore has closed the
+    // user's records for good (nothing may read them while the last message shows),
     // `endProgram` runs the window's exit routine.
-    BackupController(BackupView& view, RunState& run, Session& session, std::function<void()> endProgram);
+    struct WindowHooks {
+        std::function<void()> recordsClosed;
+        std::function<void()> endProgram;
+    };
+
+    BackupController(BackupView& view, RunState& run, Session& session, WindowHooks window);
 
     // Button `number` (2..4) of the bottom bar was clicked.
     void buttonClicked(int number);
@@ -31,5 +38,5 @@ private:
     BackupView& m_view;
     RunState& m_run;
     Session& m_session;
-    std::function<void()> m_endProgram;
+    WindowHooks m_window;
 };
