@@ -186,8 +186,16 @@ TEST_F(BackupWindowTest, ExportThenImportBringsTheLearnersStateBackAfterTheResta
     const QString backup = folder + u"我的备份.dat"_s;
     runOnce([&](DatabaseSession& session, WindowTestbed& bed, int& ends) {
         session.options().SetOptValue(u"LearnWays"_s, u"234"_s);
-        bed.screens->backup.dialogs().setSaveFileChooser([&] { return backup; });
+        PageButton* exportButton = bed.bottomBar()->dibuButton(BottomBar::kFirstDibuButton);
+        const QPoint rest = exportButton->pos();
+        QPoint whileChoosing;
+        bed.screens->backup.dialogs().setSaveFileChooser([&] {
+            whileChoosing = exportButton->pos();
+            return backup;
+        });
         clickDibu(bed, BottomBar::kFirstDibuButton);
+        EXPECT_EQ(whileChoosing, rest + QPoint(0, 1)) << "the pressed button sits a pixel lower";
+        EXPECT_EQ(exportButton->pos(), rest);
         ASSERT_EQ(reporter.messages.size(), 1);
         EXPECT_EQ(reporter.messages[0].text, u"用户数据已经备份完毕,请妥善保管!"_s);
         EXPECT_EQ(session.hSaveDays(), 0) << "today is the day of the last backup";

@@ -56,6 +56,8 @@ constexpr QPoint kFocusSinkPos{16, 702};
 constexpr QRect kDefaultButtonRect{200, 702, 60, 21};
 
 constexpr float kCloseButtonPause = 0.1f;
+// How far a pressed import/export button moves down.
+constexpr QPoint kPressedShift{0, 1};
 constexpr float kStartupPause = 0.04f;
 
 // The screen the run starts on.
@@ -142,7 +144,13 @@ MainWindow::MainWindow(QString programFolder, Session& session, RunState& run, Q
         // The buttons work once the learner's records are open, and not after the exit routine.
         if (!m_dibuReceiver || !m_run.userLoaded || m_run.exited)
             return;
+        // The pressed button sits one pixel lower while its dialogs show.
+        QPointer<PageButton> button = m_bottomBar->dibuButton(number);
+        if (button)
+            button->move(button->pos() + kPressedShift);
         m_dibuReceiver(number);
+        if (button)
+            button->move(button->pos() - kPressedShift);
         // After its dialogs the button is no longer under the pointer.
         if (!m_run.exited)
             DrawDibuButtons(0);
