@@ -6,6 +6,7 @@
 #include "intervalmodel.h"
 #include "loginpassword.h"
 #include "recdb.h"
+#include "recordsfilecheck.h"
 #include "resultsave.h"
 #include "resultstore.h"
 #include "selectionindexes.h"
@@ -17,6 +18,7 @@
 #include <memory>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -187,6 +189,27 @@ void BM_GetReviewCnt(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GetReviewCnt)->Unit(benchmark::kMillisecond);
+
+// The check of a records file that every start now runs before opening it (and every import):
+// every table and column of the schema and SQLite's integrity check, on the long-time user's file.
+// Argument 0: the full check of an import; 1: the quick check of every start.
+void BM_RecordsDatabaseProblem(benchmark::State& state) {
+    LongTimeUser& user = User();
+    const RecordsCheck depth = state.range(0) == 0 ? RecordsCheck::Full : RecordsCheck::Quick;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RecordsDatabaseProblem(user.rec->records(), depth));
+}
+BENCHMARK(BM_RecordsDatabaseProblem)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The export's consistent copy of the open file (online backup into a temporary name, renamed).
+void BM_ExportRecordsFile(benchmark::State& state) {
+    LongTimeUser& user = User();
+    const QString target = QDir(user.folder).filePath(u"backup.dat"_s);
+    for (auto _ : state)
+        user.rec->ExportRecordsFile(target);
+    state.counters["bytes"] = double(QFileInfo(target).size());
+}
+BENCHMARK(BM_ExportRecordsFile)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

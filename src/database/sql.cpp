@@ -193,3 +193,7 @@ void Savepoint::release() {
 void SetSqlFaultCountdown(int successes) {
     g_faultCountdown = successes;
 }
+
+void CountWorkStep() {
+    countStatement();
+}

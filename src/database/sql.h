@@ -97,3 +97,7 @@ private:
 // Fault injection for tests: after `successes` more statements or queries succeed, the next one
 // fails as if the engine had refused it; a negative value switches the injection off.
 void SetSqlFaultCountdown(int successes);
+
+// Counts one step of work that is not a statement (a page batch of a file copy) against the fault
+// countdown, so that tests can make it fail half-way; throws the injected Failure when it is due.
+void CountWorkStep();

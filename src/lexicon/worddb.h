@@ -11,6 +11,15 @@
 // The word database Words7.dat in the program folder and the reading operations on it. One
 // object for the whole run owns the word connection; it stays open from start-up to the end.
 // The program only writes its tables Users, LastUser and Phones.
+// The number of voice files from which the voice library counts as complete.
+inline constexpr int kFullVoiceFileCount = 1500;
+
+// The voice folder of a program folder, "Voices" found without regard to case (the design writes it
+// both "voices" and "Voices"); the path of "Voices" when there is none yet.
+QString VoiceFolder(const QString& programFolder);
+// The number of files in the voice folder (0 when there is none).
+int CountVoiceFiles(const QString& programFolder);
+
 class WordDb {
 public:
     // The file name of the word database inside the program folder.
@@ -33,6 +42,7 @@ public:
     QSqlDatabase connection() const;
     // Full path of Words7.dat.
     QString filePath() const;
+    const QString& programFolder() const { return m_programFolder; }
 
     // Books and word lists.
 
@@ -76,6 +86,15 @@ public:
     // names a table. Failures are reported (7238) and leave `info` as it was.
     void GetYuxiWordInfo(const QSqlDatabase& records, qint32 titleId, const QString& bookName,
                          YuxiWordInfo& info) const;
+
+    // The voice library (worddb_voices.cpp).
+
+    // True when the voice library is complete: Phones.IsFull says "yes", or the voice folder holds
+    // kFullVoiceFileCount files or more (then "yes" is stored). False on a failure (reported, 7015).
+    bool hIsFullVoice() const;
+    // Notes the voice library as complete after a copy of voice files (Phones.IsFull = 'yes').
+    // A failure is thrown to the caller.
+    void SetCopyVoices() const;
 
 private:
     void checkStructure() const;

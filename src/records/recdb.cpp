@@ -4,12 +4,15 @@
 #include "datetext.h"
 #include "failure.h"
 #include "guarded.h"
+#include "onlinebackup.h"
+#include "recordsfilecheck.h"
 #include "recordsschema.h"
 #include "reporter.h"
 #include "sql.h"
 #include "sqliteconnection.h"
 #include "username.h"
 
+#include <filesystem>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,6 +39,14 @@ constexpr QStringView kFileMissingMessage = u"数据记录文件丢失，请重�
 constexpr QStringView kConfigurationMessage = u"系统配置出错，请检查数据组件版本及配置！";
 constexpr QStringView kUserExistsMessage = u"该用户已经存在！";
 constexpr QStringView kNotFoundMessage = u"数据未找到！";
+// Added to the message about an unreadable records file: where it was kept.
+const QString kSetAsideMessage = u"\n\n该文件无法读取，已改名保存为：\n%1\n请重新启动本软件！"_s;
+// A file set aside keeps its name with this and the time before its extension.
+constexpr QStringView kSetAsideInfix = u".无法读取-";
+// Temporary names beside a file being written: a copy in progress, and the file a restore replaced.
+constexpr QStringView kPartSuffix = u".part";
+constexpr QStringView kReplacedSuffix = u".bak";
+constexpr QStringView kRestoreConnection = u"-restore";
 
 QString title() {
     return kMessageTitle.toString();
@@ -93,16 +104,68 @@ void RecDB::ConnRecDB(const QString& lastUser) {
     if (!IsUsableUserName(lastUser))
         EndProgram(title(), kBadUserNameMessage.toString());
     const QString file = recordsFilePath(lastUser);
-    if (!QFileInfo::exists(file))
+    if (!QFileInfo::exists(file)) {
+        // The restart the message asks for must work: the next start goes on with another user.
+        letGoOfLastUser(lastUser);
         EndProgram(title(), kFileMissingMessage.toString());
+    }
     auto connection =
         std::make_unique<SqliteConnection>(m_connectionName, file, SqliteConnection::Mode::ReadWrite);
     if (!connection->isValid())
         EndProgram(title(), kConfigurationMessage.toString());
-    if (!connection->open() || !isWritableRecordsDatabase(connection->db()))
-        EndProgram(title(), u"数据未找到，请检查数据文件"_s + lastUser + u"学习记录7.dat是否存在！"_s);
+    const QString notFound = u"数据未找到，请检查数据文件"_s + lastUser + u"学习记录7.dat是否存在！"_s;
+    if (!connection->open())
+        EndProgram(title(), notFound);
+    QString problem;
+    try {
+        // The learner's own file at every start: the quick check keeps the start short.
+        problem = RecordsDatabaseProblem(connection->db(), RecordsCheck::Quick);
+    } catch (const Failure&) {
+        // No verdict on the file (locked, an I/O error): it stays where it is.
+        EndProgram(title(), notFound);
+    }
+    if (!problem.isEmpty()) {
+        // A file that is no records database is never overwritten: it is kept under a new name,
+        // and the user can start afresh.
+        connection.reset();
+        const QString aside = setAside(file);
+        letGoOfLastUser(lastUser);
+        EndProgram(title(), aside.isEmpty() ? notFound : notFound + kSetAsideMessage.arg(aside));
+    }
+    if (!isWritableRecordsDatabase(connection->db()))
+        EndProgram(title(), notFound);
     m_records = std::move(connection);
     m_openUser = lastUser;
+}
+
+void RecDB::letGoOfLastUser(const QString& userName) {
+    try {
+        forgetLastUser(userName);
+    } catch (const Failure&) {
+        // The message that ends the program comes all the same.
+    }
+}
+
+QString RecDB::setAside(const QString& file) const {
+    const QFileInfo info(file);
+    const QString stamp = CurrentClock().now().toString(u"yyyyMMdd-HHmmss"_s);
+    const QString aside =
+        info.dir().filePath(info.completeBaseName() + kSetAsideInfix + stamp + u"."_s + info.suffix());
+    return QFile::rename(file, aside) ? QDir::toNativeSeparators(aside) : QString();
+}
+
+bool RecDB::CreateMissingRecordsFile(const QString& userName, const QString& loginPwd) {
+    if (!IsUsableUserName(userName)) {
+        showMessage(kBadUserNameMessage);
+        return false;
+    }
+    return guarded(u"6000 ", u"UserName:"_s + userName, false, [&] {
+        const QString file = recordsFilePath(userName);
+        if (!QFileInfo::exists(file))
+            createRecordsFile(file, userName, loginPwd);
+        ConnRecDB(userName);
+        return isOpen() && m_openUser == userName;
+    });
 }
 
 bool RecDB::CreateUserMDB(const QString& userName, const QString& loginPwd) {
@@ -218,6 +281,10 @@ bool RecDB::RecoverConnRecDB(const QString& path, QString& oldUser) {
         try {
             if (!connection.open())
                 throw Failure(connection.lastError());
+            // A file that is not a whole records database of this program is refused like one
+            // that does not open.
+            if (!RecordsDatabaseProblem(connection.db()).isEmpty())
+                throw Failure(kNotFoundMessage.toString());
             const Records rows = QueryRows(connection.db(), u"SELECT Name FROM Users LIMIT 1"_s);
             if (rows.eof())
                 return false;
@@ -228,10 +295,86 @@ bool RecDB::RecoverConnRecDB(const QString& path, QString& oldUser) {
         }
     }
     // The name becomes a file name in the program folder when the file is restored.
-    if (!IsUsableUserName(name)) {
-        showMessage(kBadUserNameMessage);
+    if (!IsPlainUserName(name)) {
+        showMessage(kBadImportedUserMessage);
         return false;
     }
     oldUser = name;
     return true;
+}
+
+QString RecDB::replacedFilePath(const QString& recordsFile) {
+    return recordsFile + kReplacedSuffix;
+}
+
+namespace {
+
+std::filesystem::path NativePath(const QString& path) {
+    return std::filesystem::path(path.toStdU16String());
+}
+
+// Moves `from` over `to` in one step: a reader sees the old file or the new one, never a part.
+void ReplaceFile(const QString& from, const QString& to) {
+    std::error_code error;
+    std::filesystem::rename(NativePath(from), NativePath(to), error);
+    if (error)
+        throw Failure(u"不能替换文件"_s + to + u"："_s + QString::fromLocal8Bit(error.message()));
+}
+
+} // namespace
+
+void RecDB::ExportRecordsFile(const QString& target) {
+    if (!isOpen())
+        throw Failure(u"数据记录文件没有打开。"_s);
+    const QString source = recordsFilePath(m_openUser);
+    const QFileInfo targetInfo(target);
+    // Copying the open file onto itself would destroy it.
+    if (targetInfo.exists() && targetInfo.canonicalFilePath() == QFileInfo(source).canonicalFilePath())
+        throw Failure(u"不能把数据记录文件备份到它自己。"_s);
+    const QString partial = target + kPartSuffix;
+    QFile::remove(partial);
+    auto removePartial = qScopeGuard([&] { QFile::remove(partial); });
+    CopyDatabaseFile(records(), partial);
+    ReplaceFile(partial, target);
+    removePartial.dismiss();
+}
+
+void RecDB::RestoreRecordsFile(const QString& source, const QString& oldUser) {
+    if (!IsPlainUserName(oldUser))
+        throw Failure(kBadImportedUserMessage.toString());
+    const QString target = recordsFilePath(oldUser);
+    const QString partial = target + kPartSuffix;
+    QFile::remove(partial);
+    auto removePartial = qScopeGuard([&] { QFile::remove(partial); });
+    {
+        SqliteConnection from(m_connectionName + kRestoreConnection, source,
+                              SqliteConnection::Mode::ReadOnly);
+        if (!from.open())
+            throw Failure(from.lastError());
+        CopyDatabaseFile(from.db(), partial);
+    }
+    {
+        // The copy itself must be a records database of the user it will belong to.
+        SqliteConnection copy(m_connectionName + kCheckConnection, partial, SqliteConnection::Mode::ReadOnly);
+        if (!copy.open())
+            throw Failure(copy.lastError());
+        const QString problem = RecordsDatabaseProblem(copy.db());
+        if (!problem.isEmpty())
+            throw Failure(problem);
+        const QString name = QueryValue(copy.db(), u"SELECT Name FROM Users LIMIT 1"_s).toString();
+        if (name != oldUser)
+            throw Failure(u"复制的文件属于另一个用户："_s + name);
+    }
+    CloseRecDB();
+    if (QFileInfo::exists(target)) {
+        const QString replaced = replacedFilePath(target);
+        std::error_code error;
+        std::filesystem::copy_file(NativePath(target), NativePath(replaced),
+                                   std::filesystem::copy_options::overwrite_existing, error);
+        if (error)
+            throw Failure(u"不能保留原来的文件"_s + replaced + u"："_s +
+                          QString::fromLocal8Bit(error.message()));
+    }
+    ReplaceFile(partial, target);
+    removePartial.dismiss();
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 class SqliteConnection;
 
@@ -42,7 +43,10 @@ public:
 
     // Opens the records file of `lastUser` as the records connection; does nothing when one is
     // open. A refused name, a missing file, a file that is not a records database or cannot be
-    // written shows its message and ends the program.
+    // written shows its message and ends the program. A missing or unreadable file no longer
+    // names its user as the last user, so that the next start can go on with another user; an
+    // unreadable one (damaged, not a records database) is first renamed, never overwritten, and
+    // the message says where it went.
     void ConnRecDB(const QString& lastUser);
 
     // Registers a new user in the word database and gives him a records database with all
@@ -60,6 +64,26 @@ public:
     // Closes the records connection if it is open; ConnRecDB may open one again.
     void CloseRecDB();
 
+    // Gives a user whom the word database lists but whose records file is gone a new records file
+    // (as CreateUserMDB builds it) and opens it; an existing file is opened unchanged. True when
+    // the user's records database is open afterwards. Failures are reported as 6000.
+    bool CreateMissingRecordsFile(const QString& userName, const QString& loginPwd);
+
+    // ---- Backup and restore ----
+
+    // Copies the open records database to `target` with SQLite's online backup API (consistent
+    // while open), through a temporary file beside it that replaces `target` only when whole.
+    // Refuses the records file itself. A failure is thrown (Failure); `target` is then unchanged.
+    void ExportRecordsFile(const QString& target);
+    // Replaces the records file of `oldUser` by a copy of `source` (already test-opened by
+    // RecoverConnRecDB): the copy goes to a temporary file in the program folder, is checked to be
+    // a records database of `oldUser`, and then replaces the file in one rename; the replaced file
+    // is kept beside it as its name + ".bak". Closes the records connection first. A failure is
+    // thrown (Failure) and leaves the user's file as it was; the connection stays closed.
+    void RestoreRecordsFile(const QString& source, const QString& oldUser);
+    // The name under which a restore keeps the file it replaced.
+    static QString replacedFilePath(const QString& recordsFile);
+
     // True when the records database has a table of that name (table names match without regard
     // to ASCII case, as the engine does). A failure is thrown to the caller.
     bool hExistTable(const QString& tableName);
@@ -70,8 +94,10 @@ public:
     bool AddSiftWord(const QString& bookName);
 
     // Test-opens the records file at `path` read-only on a temporary connection. True when it is
-    // a records database with a user row whose name is usable; `oldUser` then receives that name.
-    // A file that does not open or read shows "数据未找到！" and answers false.
+    // a whole records database of this program (every table and column of the schema, SQLite's
+    // integrity check) with a user row whose name is plain (IsPlainUserName); `oldUser` then
+    // receives that name. A file that does not open, read or pass the check shows "数据未找到！";
+    // a name that is not plain shows kBadImportedUserMessage; no user row answers false quietly.
     bool RecoverConnRecDB(const QString& path, QString& oldUser);
 
     // ---- Users and options ----
@@ -123,6 +149,11 @@ public:
     bool hExistUser(const QString& userName);
     // Lists a restored user in the word database when missing and makes him the last user.
     void RecoverOldUser(const QString& userName);
+    // The listed users in the order they were listed; names that cannot name a file are left out.
+    // A failure is thrown to the caller.
+    QStringList listedUsers();
+    // `userName` is no longer the last user (the user stays listed). A failure is thrown.
+    void forgetLastUser(const QString& userName);
     // The last chosen book (option LastBook, "0" = none) and its number in the word database's
     // catalogue; `bookID` unchanged when the book is not listed. A failure is thrown to the caller.
     void GetLastBook(int& bookID, QString& bookName);
@@ -143,6 +174,11 @@ private:
     QString storedOptValue(const QString& optName) const;
     void storeOptValue(const QString& optName, const QString& optValue) const;
     bool isListedUser(const QString& userName) const;
+    // forgetLastUser, with a failure passed over (the caller ends the program with its message).
+    void letGoOfLastUser(const QString& userName);
+    // Renames an unreadable records file out of the way; its new full name, empty when the
+    // rename failed.
+    QString setAside(const QString& file) const;
 
     QString m_programFolder;
     QSqlDatabase m_wordDb;

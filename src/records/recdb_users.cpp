@@ -270,6 +270,21 @@ void RecDB::RecoverOldUser(const QString& userName) {
     });
 }
 
+QStringList RecDB::listedUsers() {
+    QStringList names;
+    for (Records rows = QueryRows(m_wordDb, u"SELECT Name FROM Users ORDER BY rowid"_s); !rows.eof();
+         rows.next()) {
+        const QString name = rows.value(0).toString();
+        if (IsUsableUserName(name) && !names.contains(name))
+            names.append(name);
+    }
+    return names;
+}
+
+void RecDB::forgetLastUser(const QString& userName) {
+    Execute(m_wordDb, u"UPDATE LastUser SET UserName = '' WHERE UserName = ?"_s, {userName});
+}
+
 void RecDB::GetLastBook(int& bookID, QString& bookName) {
     const QString last = GetOptValue(u"LastBook"_s);
     bookName = last == kUnsetOptionValue ? QString() : last;

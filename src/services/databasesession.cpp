@@ -1,6 +1,7 @@
 #include "databasesession.h"
 
 #include "databaseexamdata.h"
+#include "databaserecordsbackup.h"
 #include "entrylookup.h"
 #include "loginpassword.h"
 #include "recdb.h"
@@ -44,7 +45,10 @@ DatabaseSession::DatabaseSession(QString programFolder)
     , m_exams(std::make_unique<DatabaseExamData>([this] { return m_words.get(); },
                                                  [this] { return m_records.get(); }))
     , m_preview(std::make_unique<RecordsPreviewData>([this] { return m_words.get(); },
-                                                     [this] { return m_records.get(); })) {}
+                                                     [this] { return m_records.get(); }))
+    , m_backup(std::make_unique<DatabaseRecordsBackup>([this] { return m_records.get(); },
+                                                       [this] { return m_words.get(); },
+                                                       [this] { return m_userName; })) {}
 
 DatabaseSession::~DatabaseSession() = default;
 
@@ -54,17 +58,31 @@ void DatabaseSession::open() {
     m_options = std::make_unique<RecordsOptions>(*m_records);
     const QString lastUser = m_records->hLastUser();
     if (!lastUser.isEmpty()) {
+        // A missing or unreadable file ends the program here, and the user is no longer the
+        // last one: the restart goes on below.
         m_records->ConnRecDB(lastUser);
         m_userName = lastUser;
         return;
     }
-    // First start: User1 with a new records file. A User1 that is listed already (a last user lost
-    // from the word database) keeps his file; creating it again would refuse and leave no records.
+    // No last user: the first listed user whose records file is there (a user whose file went
+    // missing stays listed and is taken again once it is back), else User1.
+    for (const QString& listed : m_records->listedUsers()) {
+        if (QFileInfo::exists(m_records->recordsFilePath(listed))) {
+            m_records->ConnRecDB(listed);
+            m_userName = listed;
+            m_records->SetLastUser(m_userName);
+            return;
+        }
+    }
+    // User1 with a new records file. A User1 who is listed already lost his file: he gets a new
+    // one (creating him again would refuse and leave no records).
     m_userName = kFirstUser.toString();
-    const bool known =
-        m_records->hExistUser(m_userName) && QFileInfo::exists(m_records->recordsFilePath(m_userName));
-    if (known || !m_records->CreateUserMDB(m_userName, kDefaultLoginPassword.toString()))
-        m_records->ConnRecDB(m_userName);
+    if (m_records->hExistUser(m_userName))
+        m_records->CreateMissingRecordsFile(m_userName, kDefaultLoginPassword.toString());
+    else
+        m_records->CreateUserMDB(m_userName, kDefaultLoginPassword.toString());
+    // Nothing happens when the file is open; else its own message ends the program.
+    m_records->ConnRecDB(m_userName);
     m_records->SetLastUser(m_userName);
 }
 
@@ -76,6 +94,12 @@ ExamData* DatabaseSession::examData() {
     return m_exams.get();
 PreviewData* DatabaseSession::previewData() {
     return m_preview.get();
+RecordsBackup* DatabaseSession::backup() {
+    return m_backup.get();
+}
+
+bool DatabaseSession::hIsFullVoice() {
+    return m_backup->hIsFullVoice();
 }
 
 bool DatabaseSession::isOpen() const {

@@ -10,6 +10,7 @@ class RecDB;
 class WordDb;
 class WordDbDictionaryData;
 class RecordsPreviewData;
+class DatabaseRecordsBackup;
 
 // The session on the real files of a program folder: Words7.dat and the user's records file.
 class DatabaseSession final : public Session {
@@ -42,6 +43,8 @@ public:
     DictionaryData* dictionaryData() override;
     ExamData* examData() override;
     PreviewData* previewData() override;
+    RecordsBackup* backup() override;
+    bool hIsFullVoice() override;
     void close() override;
 
     WordDb* wordDb() const { return m_words.get(); }
@@ -58,4 +61,5 @@ private:
     std::unique_ptr<WordDbDictionaryData> m_dictionary;
     std::unique_ptr<DatabaseExamData> m_exams;
     std::unique_ptr<RecordsPreviewData> m_preview;
+    std::unique_ptr<DatabaseRecordsBackup> m_backup;
 };

@@ -8,6 +8,7 @@
 class DictionaryData;
 class ExamData;
 class PreviewData;
+class RecordsBackup;
 class User;
 class UserOptions;
 
@@ -76,6 +77,11 @@ public:
     virtual ExamData* examData() { return nullptr; }
     // Preview's data on the word database and the records; none for a session without them.
     virtual PreviewData* previewData() { return nullptr; }
+
+    // Backup, restore and voice import of the session's files; none for a session without files.
+    virtual RecordsBackup* backup() { return nullptr; }
+    // Whether the voice library is complete (false for a session without files).
+    virtual bool hIsFullVoice() { return false; }
 
     // Rolls TodayRiqi/LastRiqi over to today, closes the records and the word database. Every
     // step runs even if an earlier one failed; nothing is reported.

@@ -182,7 +182,7 @@ TEST_F(RecDBTest, DeletedRecordsFileEndsTheProgramAndIsNotRecreated) {
     EXPECT_FALSE(QFileInfo::exists(recordsFile()));
 }
 
-TEST_F(RecDBTest, FileThatIsNoRecordsDatabaseEndsTheProgramUntouched) {
+TEST_F(RecDBTest, FileThatIsNoRecordsDatabaseIsSetAsideAndEndsTheProgram) {
     const auto sqliteWithoutUsers = [&] {
         const QString other = QDir(folder).filePath(u"other.db"_s);
         {
@@ -205,14 +205,25 @@ TEST_F(RecDBTest, FileThatIsNoRecordsDatabaseEndsTheProgramUntouched) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
+        Execute(word, u"DELETE FROM LastUser"_s);
+        Execute(word, u"INSERT INTO LastUser(UserName) VALUES ('User1')"_s);
         writeFile(recordsFile(), c.bytes);
         reporter.messages.clear();
         restart();
         EXPECT_THROW(rec->ConnRecDB(u"User1"_s), ProgramEnd);
-        ASSERT_EQ(reporter.messages.size(), 1);
-        EXPECT_EQ(reporter.messages[0].text, u"数据未找到，请检查数据文件User1学习记录7.dat是否存在！"_s);
         EXPECT_FALSE(rec->isOpen());
-        EXPECT_EQ(fileBytes(recordsFile()), c.bytes);
+        // Never overwritten: the file is kept, byte for byte, under a name the message gives.
+        EXPECT_FALSE(QFileInfo::exists(recordsFile()));
+        const QString aside = QDir(folder).filePath(u"User1学习记录7.无法读取-20241211-150700.dat"_s);
+        EXPECT_EQ(fileBytes(aside), c.bytes);
+        ASSERT_EQ(reporter.messages.size(), 1);
+        EXPECT_EQ(
+            reporter.messages[0].text,
+            u"数据未找到，请检查数据文件User1学习记录7.dat是否存在！\n\n该文件无法读取，已改名保存为：\n"_s +
+                QDir::toNativeSeparators(aside) + u"\n请重新启动本软件！"_s);
+        // The restart the message asks for does not meet the same file again.
+        EXPECT_EQ(rec->hLastUser(), QString());
+        QFile::remove(aside);
     }
 }
 
@@ -220,7 +231,8 @@ TEST_F(RecDBTest, RecordsFileThatCannotBeWrittenEndsTheProgramUntouched) {
     createFirstUser();
     restart();
     const QByteArray before = fileBytes(recordsFile());
-    // The check reads the schema, then tries a write that it takes back; here the write fails.
+    // The check reads the schema, then tries a write that it takes back. A failure on the way that
+    // says nothing about the file (here an early read) leaves it where it is.
     SetSqlFaultCountdown(1);
     EXPECT_THROW(rec->ConnRecDB(u"User1"_s), ProgramEnd);
     ASSERT_EQ(reporter.messages.size(), 1);
@@ -420,7 +432,7 @@ TEST_F(RecDBTest, RestoredFileWithoutAUsableUserIsRefused) {
     EXPECT_FALSE(rec->RecoverConnRecDB(backup, oldUser));
     EXPECT_TRUE(oldUser.isEmpty());
     ASSERT_EQ(reporter.messages.size(), 1);
-    EXPECT_EQ(reporter.messages[0].text, kBadUserNameMessage.toString());
+    EXPECT_EQ(reporter.messages[0].text, kBadImportedUserMessage.toString());
 
     {
         SqliteConnection edit(u"test-edit"_s, backup, SqliteMode::ReadWrite);

@@ -52,6 +52,38 @@ TEST(UserName, OnlyNamesThatStayAFileNameInTheProgramFolder) {
     EXPECT_EQ(RecordsFileName(u"User1"_s), u"User1学习记录7.dat"_s);
 }
 
+TEST(UserName, ANameFromAnImportedFileMustBeAPlainFileNamePart) {
+    const struct {
+        QString name;
+        bool plain;
+    } cases[] = {
+        {u"User1"_s, true},
+        {u"张三"_s, true},
+        {u"a.b"_s, true},
+        {u"with blank"_s, true},
+        {u"阿依·买买提"_s, true},
+        {u"Zoë_2-b"_s, true},
+        // Usable in the program folder, but quotes and the characters Windows refuses are not plain.
+        {u"a'b"_s, false},
+        {u"a\"b"_s, false},
+        {u"a:b"_s, false},
+        {u"a*b"_s, false},
+        {u"a?b"_s, false},
+        {u"a<b>"_s, false},
+        {u"a|b"_s, false},
+        {u"a;b"_s, false},
+        // Never usable at all.
+        {QString(), false},
+        {u"../x"_s, false},
+        {u"a/b"_s, false},
+        {QString(u"a\0"_s), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toUtf8().toHex().toStdString());
+        EXPECT_EQ(IsPlainUserName(c.name), c.plain);
+    }
+}
+
 TEST(LoginPassword, StoredSaltedSoThatEqualPasswordsLookDifferent) {
     const QString first = HashLoginPassword(kDefaultLoginPassword);
     const QString second = HashLoginPassword(kDefaultLoginPassword);

@@ -2,11 +2,66 @@
 
 #include "failure.h"
 #include "memoryoptions.h"
+#include "recordsbackup.h"
 #include "session.h"
 #include "user.h"
 
+#include <QFile>
 #include <QMap>
 #include <QSet>
+
+// Backup without databases: the records "file" is any file the test names, copied byte for byte;
+// the rest answers what the test set and counts what was asked.
+class FakeBackup final : public RecordsBackup {
+public:
+    bool copyRecords(const QString& target) override {
+        copies.append(target);
+        if (copyFails || source.isEmpty())
+            return false;
+        QFile::remove(target);
+        return QFile::copy(source, target);
+    }
+    bool testImport(const QString& path, QString& oldUser) override {
+        tested.append(path);
+        if (importedUser.isEmpty())
+            return false;
+        oldUser = importedUser;
+        return true;
+    }
+    bool hExistUser(const QString& userName) override { return listedUsers.contains(userName); }
+    bool importRecords(const QString& path, const QString& oldUser) override {
+        imports.append(path + QStringLiteral("→") + oldUser);
+        return !importFails;
+    }
+    int countVoiceSource(const QString& /*folder*/) override { return voiceFiles; }
+    int copyVoices(const QString& /*folder*/, const std::function<bool(int)>& progress) override {
+        if (voiceCopyFails)
+            throw Failure(QStringLiteral("disk full"));
+        int copied = 0;
+        while (copied < voiceFiles) {
+            ++copied;
+            ++voicesCopied;
+            if (!progress(copied))
+                break;
+        }
+        return copied;
+    }
+    void SetCopyVoices() override { voiceFlagSet = true; }
+    bool hIsFullVoice() override { return voiceFlagSet || voicesCopied >= 1500; }
+
+    QString source;
+    bool copyFails = false;
+    QStringList copies;
+    QString importedUser; // the user inside every file tested; none: not a records file
+    QStringList listedUsers;
+    QStringList tested;
+    QStringList imports;
+    bool importFails = false;
+    int voiceFiles = 0;
+    int voicesCopied = 0;
+    bool voiceCopyFails = false;
+    bool voiceFlagSet = false;
+};
 
 // A session without files: options in memory, books and figures set by the test, counts of what
 // the window asked for.
@@ -60,6 +115,11 @@ public:
     QString todayText() override { return today; }
     void close() override { ++closes; }
     ExamData* examData() override { return exams; }
+    RecordsBackup* backup() override {
+        fakeBackup.source = recordsFile;
+        return &fakeBackup;
+    }
+    bool hIsFullVoice() override { return fakeBackup.hIsFullVoice(); }
 
     MemoryOptions memory;
     ExamData* exams = nullptr; // the tests' data, when a test gives some
@@ -81,6 +141,7 @@ public:
     int lastBookId = 0;
     QString lastBookName;
     QString recordsFile;
+    FakeBackup fakeBackup;
     float useMinutes = 0;
     float fingerLevel = 0;
 };

@@ -1,12 +1,11 @@
 #include "backupreminder.h"
 
+#include "recordsbackup.h"
 #include "reporter.h"
 #include "session.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -29,23 +28,10 @@ bool RemindBackup(Session& session, const std::function<QString()>& chooseFile) 
         const QString target = chooseFile();
         if (target.isEmpty())
             return true;
-        const QString source = session.recordsFilePath();
-        if (source.isEmpty() || !QFile::exists(source))
+        // The same consistent copy as the export of the bottom bar.
+        RecordsBackup* backup = session.backup();
+        if (!backup || !backup->copyRecords(target))
             return true;
-        // Replacing the open records file by its own copy would leave the connection writing to
-        // a file that is no longer there.
-        if (QFileInfo(target).canonicalFilePath() == QFileInfo(source).canonicalFilePath())
-            return true;
-        // Copy beside the target first, so that a failed copy leaves an older backup whole.
-        const QString partial = target + u".part"_s;
-        QFile::remove(partial);
-        if (!QFile::copy(source, partial))
-            return true;
-        QFile::remove(target);
-        if (!QFile::rename(partial, target)) {
-            QFile::remove(partial);
-            return true;
-        }
         session.SaveSaveDate();
         CurrentReporter().showMessage(u"友情提示: "_s, u"用户数据已经备份完毕,请妥善保管!"_s);
     } catch (...) {

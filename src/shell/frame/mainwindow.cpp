@@ -57,6 +57,8 @@ constexpr QPoint kFocusSinkPos{16, 702};
 constexpr QRect kDefaultButtonRect{200, 702, 60, 21};
 
 constexpr float kCloseButtonPause = 0.1f;
+// How far a pressed import/export button moves down.
+constexpr QPoint kPressedShift{0, 1};
 constexpr float kStartupPause = 0.04f;
 
 // The screen the run starts on.
@@ -139,6 +141,21 @@ MainWindow::MainWindow(QString programFolder, Session& session, RunState& run, Q
     connect(m_bottomBar, &BottomBar::pageClicked, this, [this](int number) {
         if (Screen* screen = currentScreen())
             screen->pageButtonClicked(number);
+    });
+    connect(m_bottomBar, &BottomBar::dibuClicked, this, [this](int number) {
+        // The buttons work once the learner's records are open, and not after the exit routine.
+        if (!m_dibuReceiver || !m_run.userLoaded || m_run.exited)
+            return;
+        // The pressed button sits one pixel lower while its dialogs show.
+        QPointer<PageButton> button = m_bottomBar->dibuButton(number);
+        if (button)
+            button->move(button->pos() + kPressedShift);
+        m_dibuReceiver(number);
+        if (button)
+            button->move(button->pos() - kPressedShift);
+        // After its dialogs the button is no longer under the pointer.
+        if (!m_run.exited)
+            DrawDibuButtons(0);
     });
     m_bottomBar->statusLine()->installEventFilter(this);
 
@@ -226,6 +243,7 @@ void MainWindow::runInitialisation() {
         m_run.userLoaded = true;
         state.LearnWays = options.GetOptValue(u"LearnWays"_s);
         state.LearnItem = LearningItem::Meaning;
+        state.FullVoice = m_session.hIsFullVoice();
         state.FormState = kFirstScreen;
         Screen* first = currentScreen();
         if (first)
@@ -478,13 +496,17 @@ void MainWindow::ExitProgram() {
     }
     m_run.dropGroup();
     try {
-        m_topBar->hintLine()->setOptions(nullptr);
-        m_hints->setOptions(nullptr);
+        recordsClosed();
         m_session.close();
     } catch (...) {
         // The program ends whatever failed on the way.
     }
     m_programEnd();
+}
+
+void MainWindow::recordsClosed() {
+    m_topBar->hintLine()->setOptions(nullptr);
+    m_hints->setOptions(nullptr);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -90,6 +90,9 @@ public:
     void setSummaryBox(QWidget* box) override { m_summaryBox = box; }
     void forwardReturn(QWidget* box) override;
     void setPageButtonUsable(int number, bool usable) override;
+    void setDibuReceiver(std::function<void(int)> receive) override { m_dibuReceiver = std::move(receive); }
+    void exitProgram() override { ExitProgram(); }
+    void recordsClosed() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -131,6 +134,7 @@ private:
     std::function<void()> m_programEnd;
     std::function<QString()> m_chooseBackupFile;
     std::function<void(const QUrl&)> m_openUrl;
+    std::function<void(int)> m_dibuReceiver;
     bool m_initialised = false;
     bool m_initialisationQueued = false;
 };

@@ -2,6 +2,7 @@
 
 #include "frameview.h"
 
+#include <functional>
 #include <QPoint>
 #include <QString>
 
@@ -37,4 +38,11 @@ public:
     virtual void forwardReturn(QWidget* box) = 0;
     // Page button `number` (1..3) of the test screen drawn usable (blue) or not (grey).
     virtual void setPageButtonUsable(int number, bool usable) = 0;
+    // Who answers the bottom bar's import/export buttons (numbered 2..4).
+    virtual void setDibuReceiver(std::function<void(int)> receive) = 0;
+    // The window's one exit routine (ExitProgram): the program ends.
+    virtual void exitProgram() = 0;
+    // The user's records were closed for good before the program ends (a restore): the frame's
+    // parts stop reading his options (the hint line stops flashing).
+    virtual void recordsClosed() = 0;
 };

@@ -10,4 +10,5 @@ ScreenSet::ScreenSet(ScreenHost& host, RunState& run, Session& session, Learning
     , records(host, run, recordsFigures)
     , dictionary(host, session, speaker)
     , about(host)
-    , help(host, run) {}
+    , help(host, run)
+    , backup(host, run, session) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "abouttab.h"
+#include "backupbuttons.h"
 #include "dictionarytab.h"
 #include "examstab.h"
 #include "helptab.h"
@@ -31,4 +32,5 @@ public:
     DictionaryTab dictionary;
     AboutTab about;
     HelpTab help;
+    BackupButtons backup; // the bottom bar's export, import and voice import
 };
