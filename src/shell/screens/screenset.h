@@ -6,7 +6,6 @@
 #include "examstab.h"
 #include "helptab.h"
 #include "learntab.h"
-#include "plaintab.h"
 #include "previewtab.h"
 #include "recordstab.h"
 
