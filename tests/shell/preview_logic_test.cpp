@@ -346,12 +346,12 @@ TEST_F(PreviewLogicTest, OtherLearningWaysAndKeysGoOnToTheLearningScreens) {
     EXPECT_EQ(learning.calls, (QStringList{u"enterPressed"_s, u"sinkKeyReleased"_s, u"startGroup"_s}));
 }
 
-TEST_F(PreviewLogicTest, EscLeadsBackToTheStartPage) {
+TEST_F(PreviewLogicTest, EscIsLeftToTheWindowsExitRoutine) {
     int backs = 0;
     preview->setReturnToStartPage([&backs] { ++backs; });
     preview->startPreview();
-    EXPECT_TRUE(preview->spellingKey(Qt::Key_Escape, QString()));
-    EXPECT_EQ(backs, 1);
+    EXPECT_FALSE(preview->spellingKey(Qt::Key_Escape, QString()));
+    EXPECT_EQ(backs, 0);
 }
 
 TEST_F(PreviewLogicTest, AutoPlayMovesOneEntryPerIntervalPausesAndStops) {

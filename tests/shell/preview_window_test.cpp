@@ -1,7 +1,8 @@
 // Preview in the real main window on a program folder with the fixture word database: 浏览预习
 // from the start page, three entries forward and one back with the buttons and the arrow keys, a
 // familiarity typed as a digit, the delete box, auto play started, ticking on and stopped, and
-// 返回 and Esc back to the start page. Screenshots go to <build>/preview-shots/.
+// 返回 back to the start page, and Esc ending the program as on every screen. Screenshots go to
+// <build>/preview-shots/.
 #include "bookchoice.h"
 #include "bottombar.h"
 #include "databasesession.h"
@@ -211,13 +212,12 @@ TEST_F(PreviewWindowTest, BrowsingABookFromTheStartPage) {
     QTest::mouseClick(panel->startPage()->wayButton(kPreviewButton), Qt::LeftButton);
     ASSERT_TRUE(page().isVisible());
 
-    // Esc in the spelling box leads back to the start page as well, and the program goes on.
-    QTest::keyClick(page().spellingBox(), Qt::Key_Escape);
-    EXPECT_FALSE(page().isVisible());
-    EXPECT_FALSE(panel->startPage()->isHidden());
-    EXPECT_EQ(programEnds, 0);
+    // Esc in the spelling box ends the program through the window's exit routine, as in every
+    // answer box.
     EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.value(0).text.toStdString();
-    stop();
+    QTest::keyClick(page().spellingBox(), Qt::Key_Escape);
+    EXPECT_EQ(programEnds, 1);
+    run.reset();
 }
 
 TEST_F(PreviewWindowTest, TheSpeechBoxSwitchesSpeakingForThisRunAndTheNext) {

@@ -408,10 +408,8 @@ bool PreviewController::spellingKey(int key, const QString& text) {
         return false;
     switch (key) {
     case Qt::Key_Escape:
-        // Esc leaves preview for the start page, where every learning way is one click away.
-        if (m_back)
-            m_back();
-        return true;
+        // Esc goes on to the window, whose exit routine ends the program as from every answer box.
+        return false;
     case Qt::Key_Left:
     case Qt::Key_Right:
         arrowPressed(key == Qt::Key_Right);
