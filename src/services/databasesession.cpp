@@ -92,8 +92,12 @@ DictionaryData* DatabaseSession::dictionaryData() {
 
 ExamData* DatabaseSession::examData() {
     return m_exams.get();
+}
+
 PreviewData* DatabaseSession::previewData() {
     return m_preview.get();
+}
+
 RecordsBackup* DatabaseSession::backup() {
     return m_backup.get();
 }
