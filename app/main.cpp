@@ -1,5 +1,6 @@
-// Entry point: finds the program folder, makes sure only one copy runs on it, installs the message
-// boxes and the fonts, checks the display and shows the main window.
+// Entry point: finds the program folder (portable, or a user's folder beside an installation),
+// makes sure only one copy runs on it, installs the message boxes and the fonts, checks the display
+// and shows the main window.
 #include "clock.h"
 #include "databaserecordsfigures.h"
 #include "databasesession.h"
@@ -8,13 +9,14 @@
 #include "mainwindow.h"
 #include "mediaspeaker.h"
 #include "messageboxreporter.h"
+#include "programfolder.h"
 #include "recordslearningdata.h"
 #include "reporter.h"
 #include "runstate.h"
 #include "screenset.h"
 #include "singleinstance.h"
-#include "standardtexts.h"
 #include "speechtext.h"
+#include "standardtexts.h"
 #include "useroptions.h"
 
 #include <optional>
@@ -22,6 +24,7 @@
 #include <QCommandLineParser>
 #include <QDateTime>
 #include <QDir>
+#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -51,23 +54,33 @@ std::optional<ShiftedClock> testClockFromEnvironment() {
     return ShiftedClock(start);
 }
 
-QString programFolder(const QApplication& app) {
+QString dataDirOption(const QApplication& app) {
     QCommandLineParser parser;
     parser.setApplicationDescription(u"语汇宝盒"_s);
     parser.addHelpOption();
     const QCommandLineOption dataDir(u"data-dir"_s, u"Use DIR as the program folder."_s, u"DIR"_s);
     parser.addOption(dataDir);
     parser.process(app);
-    const QString folder =
-        parser.isSet(dataDir) ? parser.value(dataDir) : QCoreApplication::applicationDirPath();
-    return QDir(folder).absolutePath() + u'/';
+    return parser.isSet(dataDir) ? parser.value(dataDir) : QString();
+}
+
+// The desktop user's own folder of an installed program: $XDG_DATA_HOME/yuhuibaohe.
+QString userDataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/yuhuibaohe"_s;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const QString folder = programFolder(app);
+    const ProgramFolder place =
+        ChooseProgramFolder(dataDirOption(app), QCoreApplication::applicationDirPath(), userDataFolder());
+    const QString& folder = place.folder;
+    InstallChineseStandardTexts(app);
+    if (!place.problem.isEmpty()) {
+        MessageBoxReporter().showMessage(u"语汇宝盒"_s, place.problem);
+        return 1;
+    }
 
     // A second copy on the same program folder ends at once, without a message.
     SingleInstance instance(folder);
@@ -78,7 +91,6 @@ int main(int argc, char** argv) {
     if (testClock)
         SetClock(&*testClock);
 
-    InstallChineseStandardTexts(app);
     MessageBoxReporter reporter;
     SetReporter(&reporter);
     InstallFontSubstitutions();

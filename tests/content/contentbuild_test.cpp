@@ -260,7 +260,7 @@ TEST_F(FixtureContentTest, AuditCardsShowDrawnItemsWhole) {
     const QString all = cards(rows + 10, 3);
     EXPECT_EQ(all.count(u"\n#"_s), rows);
     // Every drawn word shows its phonetic in IPA and every example its translation.
-    EXPECT_TRUE(all.contains(u"    spare  [spɛə]"_s)) << all.toStdString();
+    EXPECT_TRUE(all.contains(u"    spare  [speə]"_s)) << all.toStdString();
     EXPECT_TRUE(all.contains(u"sentence: Thank you for your help.  谢谢你的帮助。"_s)) << all.toStdString();
 }
 

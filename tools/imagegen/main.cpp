@@ -2,8 +2,10 @@
 //
 //   imagegen OUTDIR               writes the pictures into OUTDIR (created when missing)
 //   imagegen OUTDIR --preview DIR also writes a contact sheet and window mock-ups into DIR
+//   imagegen OUTDIR --icons DIR   also writes the desktop icons into DIR (hicolor theme folders)
 //
 // Runs without a display: the offscreen platform is chosen unless the caller picked another.
+#include "chrome.h"
 #include "paintkit.h"
 #include "picturetable.h"
 #include "preview.h"
@@ -14,6 +16,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImageWriter>
+#include <QPainter>
 #include <QSaveFile>
 
 using namespace Qt::StringLiterals;
@@ -67,6 +70,35 @@ bool writePreview(const QString& folder) {
     return ok;
 }
 
+// The emblem as the desktop's icon of the program, one PNG per size in the folders of the hicolor
+// theme: <dir>/<n>x<n>/apps/yuhuibaohe.png, on a transparent background with a small margin.
+bool writeIcons(const QString& folder) {
+    constexpr int kSizes[] = {48, 128, 256};
+    constexpr qreal kMargin = 1.0 / 16;
+    for (const int size : kSizes) {
+        const QString sizeFolder =
+            QDir(folder).filePath(QString::number(size) + u'x' + QString::number(size) + u"/apps"_s);
+        if (!QDir().mkpath(sizeFolder)) {
+            complain(u"cannot create "_s + sizeFolder);
+            return false;
+        }
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        const qreal margin = size * kMargin;
+        imagegen::paintEmblem(p, QRectF(margin, margin, size - 2 * margin, size - 2 * margin));
+        p.end();
+        const QString path = QDir(sizeFolder).filePath(u"yuhuibaohe.png"_s);
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "png") || !file.commit()) {
+            complain(u"cannot write "_s + path);
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -82,6 +114,9 @@ int main(int argc, char** argv) {
     const QCommandLineOption preview(
         u"preview"_s, u"Also write a contact sheet and window mock-ups into <dir>."_s, u"dir"_s);
     parser.addOption(preview);
+    const QCommandLineOption icons(
+        u"icons"_s, u"Also write the desktop icons (hicolor theme folders) into <dir>."_s, u"dir"_s);
+    parser.addOption(icons);
     parser.process(app);
     if (parser.positionalArguments().size() != 1) {
         complain(u"expected one output folder"_s);
@@ -105,6 +140,8 @@ int main(int argc, char** argv) {
             return 1;
     }
     if (parser.isSet(preview) && !writePreview(parser.value(preview)))
+        return 1;
+    if (parser.isSet(icons) && !writeIcons(parser.value(icons)))
         return 1;
     return 0;
 }

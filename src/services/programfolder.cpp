@@ -1,0 +1,89 @@
+#include "programfolder.h"
+
+#include <array>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringView>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QStringView kWordDatabase = u"Words7.dat";
+constexpr QStringView kInstalledShare = u"../share/yuhuibaohe";
+// The shared subfolders a user's folder links to; the program only reads them.
+constexpr std::array<QStringView, 4> kSharedSubfolders{u"Image", u"Text", u"Letters", u"Voices"};
+
+QString withSlash(const QString& folder) {
+    const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
+    return clean.endsWith(u'/') ? clean : clean + u'/';
+}
+
+bool isWritableFolder(const QString& folder) {
+    const QFileInfo info(folder);
+    return info.isDir() && info.isWritable();
+}
+
+} // namespace
+
+QString SharedProgramFolder(const QString& executableFolder) {
+    const QDir here(executableFolder);
+    if (here.exists(kWordDatabase.toString()))
+        return withSlash(here.absolutePath());
+    const QString share = here.absoluteFilePath(kInstalledShare.toString());
+    if (QDir(share).exists(kWordDatabase.toString()))
+        return withSlash(share);
+    return {};
+}
+
+ProgramFolder ChooseProgramFolder(const QString& dataDirOption, const QString& executableFolder,
+                                  const QString& userDataFolder) {
+    if (!dataDirOption.isEmpty())
+        return {withSlash(dataDirOption), false, {}};
+    const QString shared = SharedProgramFolder(executableFolder);
+    // Without program files anywhere the executable's folder stays the program folder: the start-up
+    // then reports the missing word database as it always has.
+    if (shared.isEmpty())
+        return {withSlash(executableFolder), false, {}};
+    if (isWritableFolder(shared))
+        return {shared, false, {}};
+    return {withSlash(userDataFolder), true, PrepareUserFolder(shared, userDataFolder)};
+}
+
+QString PrepareUserFolder(const QString& sharedFolder, const QString& userFolder) {
+    const QDir shared(sharedFolder);
+    QDir user(userFolder);
+    if (!QDir().mkpath(user.absolutePath()))
+        return u"无法建立用户数据文件夹 "_s + user.absolutePath() + u"，请检查它的写入权限。"_s;
+
+    const QString database = user.absoluteFilePath(kWordDatabase.toString());
+    if (!QFileInfo::exists(database)) {
+        const QString partial = database + u".part"_s;
+        QFile::remove(partial);
+        if (!QFile::copy(shared.absoluteFilePath(kWordDatabase.toString()), partial) ||
+            !QFile::setPermissions(partial, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+            !QFile::rename(partial, database)) {
+            QFile::remove(partial);
+            return u"无法在 "_s + user.absolutePath() + u" 中建立词库的副本（磁盘已满或没有写入权限）。"_s;
+        }
+    }
+
+    for (const QStringView name : kSharedSubfolders) {
+        const QString target = shared.absoluteFilePath(name.toString());
+        if (!QFileInfo(target).isDir())
+            continue;
+        const QString link = user.absoluteFilePath(name.toString());
+        const QFileInfo existing(link);
+        if (existing.isSymLink()) {
+            if (existing.symLinkTarget() == QFileInfo(target).absoluteFilePath())
+                continue;
+            QFile::remove(link); // a link left by an earlier installation elsewhere
+        } else if (existing.exists()) {
+            continue; // a folder of the user's own (voices he imported) is his
+        }
+        if (!QFile::link(target, link))
+            return u"无法在 "_s + user.absolutePath() + u" 中建立到 "_s + target + u" 的链接。"_s;
+    }
+    return {};
+}
