@@ -50,6 +50,16 @@ install(FILES ${CMAKE_SOURCE_DIR}/dist/cn.yuhuibaohe.Yuhuibaohe.desktop DESTINAT
 install(FILES ${CMAKE_BINARY_DIR}/dist/cn.yuhuibaohe.Yuhuibaohe.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${YH_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES ${CMAKE_SOURCE_DIR}/dist/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The changelog and the manual page go compressed, as Debian keeps them.
+find_program(GZIP gzip REQUIRED)
+foreach(doc changelog yuhuibaohe.1)
+    add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/dist/${doc}.gz
+        COMMAND ${GZIP} -9nc ${CMAKE_SOURCE_DIR}/dist/${doc} > ${CMAKE_BINARY_DIR}/dist/${doc}.gz
+        DEPENDS ${CMAKE_SOURCE_DIR}/dist/${doc} VERBATIM)
+endforeach()
+add_custom_target(package_docs ALL DEPENDS ${CMAKE_BINARY_DIR}/dist/changelog.gz ${CMAKE_BINARY_DIR}/dist/yuhuibaohe.1.gz)
+install(FILES ${CMAKE_BINARY_DIR}/dist/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_BINARY_DIR}/dist/yuhuibaohe.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME yuhuibaohe)
@@ -57,9 +67,11 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "yuhuibaohe developers <dev@yuhuibaohe.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "English vocabulary trainer for Chinese-speaking learners")
 set(CPACK_PACKAGE_DESCRIPTION
-    "语汇宝盒 trains the English vocabulary of the Chinese 中考, 高考, CET-4, CET-6 and 考研
-examinations: spaced-repetition learning groups for meaning, spelling and dictation, a preview
-mode, four tests, progress records and an English-Chinese dictionary, every word spoken.")
+    "Trains the English vocabulary of the Chinese examinations (zhongkao, gaokao,
+CET-4, CET-6, kaoyan): spaced-repetition learning groups for meaning, spelling
+and dictation, a preview mode, four tests, progress records and an
+English-Chinese dictionary, every word spoken.")
+set(CPACK_STRIP_FILES ON)
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
