@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "abouttab.h"
 #include "backupbuttons.h"
 #include "dictionarytab.h"
 #include "examstab.h"
 #include "helptab.h"
+#include "pointtranslate.h"
 #include "learntab.h"
 #include "previewtab.h"
 #include "recordstab.h"
@@ -32,4 +35,6 @@ public:
     AboutTab about;
     HelpTab help;
     BackupButtons backup; // the bottom bar's export, import and voice import
+    // Point-and-translate on the example lines of the screens above.
+    std::unique_ptr<PointTranslate> pointing;
 };

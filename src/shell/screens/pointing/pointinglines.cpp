@@ -1,0 +1,31 @@
+#include "pointinglines.h"
+
+#include "paintsurface.h"
+#include "pointtranslate.h"
+#include "questionscreen.h"
+#include "runstate.h"
+
+namespace {
+
+// The pointing area of a line: inside its frame, below the strip above its text.
+constexpr int kAreaLeft = 1;
+constexpr int kAreaTop = 6;
+
+QRect inWindow(const QWidget& line) {
+    return {line.mapTo(line.window(), QPoint(0, 0)), line.size()};
+}
+
+} // namespace
+
+void WatchExampleLine(PointTranslate& pointing, QuestionScreen& screen, RunState& run) {
+    PaintSurface* line = screen.sentenceLine();
+    const QRect area(kAreaLeft, kAreaTop, line->width() - 2 * kAreaLeft, line->height() - kAreaTop - kAreaLeft);
+    pointing.watch(line, area, [&run, &screen, line]() -> std::optional<PointedLine> {
+        const Job::AskPtr& ask = run.currentAsk;
+        if (run.state.FormState != ScreenState::Learn || !ask || run.state.LearnItem == LearningItem::Spelling ||
+            screen.exampleLayout().isEmpty())
+            return std::nullopt;
+        return PointedLine{screen.exampleLayout(), inWindow(*line), ask->SentID, ask->SentKind, ask->Word,
+                           ask.get()};
+    });
+}
