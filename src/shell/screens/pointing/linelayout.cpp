@@ -47,8 +47,10 @@ LineLayout LayOutTestLine(const QStringList& tokens, int number, const TextMeasu
     LineLayout layout;
     int x = testLineStart(number) + kLeadIn;
     for (const QString& token : tokens) {
-        layout.append({token, x, x + width(token)});
-        x += token.endsWith(u'_') ? kFillInWidth : width(u" "_s + token);
+        // A fill-in blank is drawn as a short rule whatever its length: it reaches no further.
+        const bool fillIn = token.endsWith(u'_');
+        layout.append({token, x, x + (fillIn ? kFillInWidth - kLeadIn : width(token))});
+        x += fillIn ? kFillInWidth : width(u" "_s + token);
     }
     return layout;
 }

@@ -23,7 +23,7 @@ using TextMeasure = std::function<int(const QString&)>;
 LineLayout LayOutExampleLine(const QStringList& tokens, int originX, const TextMeasure& width);
 
 // A question line of a test: the tokens drawn after the question number `number`, a fill-in
-// token (ending in "_") taking a fixed width.
+// token (ending in "_") drawn as a rule of a fixed width.
 LineLayout LayOutTestLine(const QStringList& tokens, int number, const TextMeasure& width);
 
 // The word under the pointer: its text (a leading double quote removed) and its position as the
