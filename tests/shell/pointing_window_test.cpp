@@ -12,6 +12,8 @@
 #include "pagebutton.h"
 #include "paintsurface.h"
 #include "picturebutton.h"
+#include "previewpanel.h"
+#include "startchoices.h"
 #include "pointtranslate.h"
 #include "qstringprinter.h"
 #include "questionscreen.h"
@@ -246,4 +248,36 @@ TEST_F(PointingWindowTest, ACollectedWordIsKeptOnceAndComesInTheNextGroup) {
         found = found || asks.at(i)->BookID == 0;
     EXPECT_TRUE(found) << "the collected word is learned with the book";
     EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.value(0).text.toStdString();
+}
+
+TEST_F(PointingWindowTest, ThePreviewExampleLineIsPointedAtToo) {
+    LearnPanel* panel = run->bed.learnPanel();
+    QTest::mouseClick(panel->bookChoice()->bookButton(2), Qt::LeftButton);
+    QTest::mouseClick(panel->startPage()->wayButton(kPreviewButton), Qt::LeftButton);
+    PreviewPanel& page = run->bed.screens->preview.panel();
+    ASSERT_TRUE(page.isVisible());
+    const LineLayout layout = page.exampleLayout();
+    ASSERT_FALSE(layout.isEmpty()) << "the first entry shows an example";
+    const int middle = PreviewPanel::exampleBand().center().y();
+    // Every word of the example in turn: the entry's own word is named as the one being learned.
+    bool ownWordNamed = false;
+    for (const WordBox& box : layout) {
+        const QPoint at((box.left + box.right) / 2, middle);
+        QCursor::setPos(page.mapToGlobal(at));
+        QTest::mouseMove(&page, at);
+        QTest::qWait(kRestMs);
+        if (popup().isVisible()) {
+            const QRect shown(popup().pos(), popup().size());
+            EXPECT_GT(shown.top(), page.mapTo(&run->window, PreviewPanel::exampleBand().bottomLeft()).y())
+                << "under the line";
+            ownWordNamed = ownWordNamed || popup().texts() == QStringList{u"正在学习此单词。"_s};
+        }
+    }
+    EXPECT_TRUE(ownWordNamed);
+    shoot(u"4-preview"_s);
+    // Past the end of the line nothing shows.
+    const QPoint past(layout.last().right + 40, middle);
+    QCursor::setPos(page.mapToGlobal(past));
+    QTest::mouseMove(&page, past);
+    EXPECT_TRUE(waitForPopup(false));
 }

@@ -20,4 +20,5 @@ ScreenSet::ScreenSet(ScreenHost& host, RunState& run, Session& session, Learning
     pointing = std::make_unique<PointTranslate>(*learn.panel().window(), host.pictures(), host,
                                                 [&session] { return session.pointedWords(); });
     WatchExampleLine(*pointing, *learn.learning().questionScreen(), run);
+    WatchPreviewLine(*pointing, preview.panel(), run);
 }

@@ -2,6 +2,7 @@
 
 #include "paintsurface.h"
 #include "pointtranslate.h"
+#include "previewpanel.h"
 #include "questionscreen.h"
 #include "runstate.h"
 
@@ -27,5 +28,16 @@ void WatchExampleLine(PointTranslate& pointing, QuestionScreen& screen, RunState
             return std::nullopt;
         return PointedLine{screen.exampleLayout(), inWindow(*line), ask->SentID, ask->SentKind, ask->Word,
                            ask.get()};
+    });
+}
+
+void WatchPreviewLine(PointTranslate& pointing, PreviewPanel& page, RunState& run) {
+    const QRect band = PreviewPanel::exampleBand();
+    pointing.watch(&page, band, [&run, &page, band]() -> std::optional<PointedLine> {
+        const Job::AskPtr& ask = run.currentAsk;
+        if (run.state.FormState != ScreenState::Learn || !ask || !page.isVisible() || page.exampleLayout().isEmpty())
+            return std::nullopt;
+        return PointedLine{page.exampleLayout(), QRect(page.mapTo(page.window(), band.topLeft()), band.size()),
+                           ask->SentID, ask->SentKind, ask->Word, ask.get()};
     });
 }
