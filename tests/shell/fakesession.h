@@ -115,6 +115,7 @@ public:
     QString todayText() override { return today; }
     void close() override { ++closes; }
     ExamData* examData() override { return exams; }
+    PointedWords* pointedWords() override { return pointed; }
     RecordsBackup* backup() override {
         fakeBackup.source = recordsFile;
         return &fakeBackup;
@@ -123,6 +124,7 @@ public:
 
     MemoryOptions memory;
     ExamData* exams = nullptr; // the tests' data, when a test gives some
+    PointedWords* pointed = nullptr; // point-and-translate's words, when a test gives some
     User profile;
     QStringList bookNames;
     bool booksFail = false;

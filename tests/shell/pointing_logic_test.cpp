@@ -72,25 +72,6 @@ TEST(LineLayout, HitWordInLineFindsTheWordAndItsLinkPosition) {
     }
 }
 
-TEST(LineLayout, TestLinesStartAfterTheQuestionNumber) {
-    struct Case {
-        const char* why;
-        int number;
-        int firstLeft;
-    };
-    const Case cases[] = {
-        {"one digit", 9, 36}, {"two digits", 10, 47}, {"three digits", 100, 57}, {"four digits", 1000, 69}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.why);
-        EXPECT_EQ(LayOutTestLine({u"He"_s}, c.number, tenPerCharacter).first().left, c.firstLeft);
-    }
-    // A fill-in blank takes 33 pixels whatever its length.
-    const LineLayout layout = LayOutTestLine(u"He ____________ home"_s.split(u' '), 1, tenPerCharacter);
-    EXPECT_EQ(layout[2].left, layout[1].left + 33);
-    EXPECT_EQ(HitWordInLine(layout, layout[2].left + 5).position, 3);
-    EXPECT_EQ(HitWordInLine(layout, layout[1].left + 5).position, 0);
-}
-
 TEST(PopupPlace, UnderTheLineAndInsideTheWindow) {
     const QSize popup(560, 58);
     const QSize window(1000, 700);

@@ -21,4 +21,5 @@ ScreenSet::ScreenSet(ScreenHost& host, RunState& run, Session& session, Learning
                                                 [&session] { return session.pointedWords(); });
     WatchExampleLine(*pointing, *learn.learning().questionScreen(), run);
     WatchPreviewLine(*pointing, preview.panel(), run);
+    WatchTestLines(*pointing, exams.panel(), exams.controller(), run);
 }

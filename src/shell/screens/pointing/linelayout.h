@@ -17,14 +17,11 @@ using LineLayout = QList<WordBox>;
 // The width in pixels of a text in the line's font.
 using TextMeasure = std::function<int(const QString&)>;
 
-// The example line of the learning screens and of preview: the tokens drawn one after another
-// from `originX` + 2, each followed by the width of a blank and the next token. A token's range
+// A line of English text (the example line of the learning screens and of preview, the question
+// line of a test): the tokens drawn one after another from `originX` + 2, each followed by the
+// width of a blank and the next token. A token's range
 // reaches two pixels left of where it is drawn.
 LineLayout LayOutExampleLine(const QStringList& tokens, int originX, const TextMeasure& width);
-
-// A question line of a test: the tokens drawn after the question number `number`, a fill-in
-// token (ending in "_") drawn as a rule of a fixed width.
-LineLayout LayOutTestLine(const QStringList& tokens, int number, const TextMeasure& width);
 
 // The word under the pointer: its text (a leading double quote removed) and its position as the
 // link tables count it (punctuation tokens not counted). Position 0 for no word: past the ends

@@ -1,10 +1,14 @@
 #include "pointinglines.h"
 
+#include "examcontroller.h"
+#include "exampanel.h"
 #include "paintsurface.h"
 #include "pointtranslate.h"
 #include "previewpanel.h"
 #include "questionscreen.h"
 #include "runstate.h"
+
+#include <QLabel>
 
 namespace {
 
@@ -40,4 +44,18 @@ void WatchPreviewLine(PointTranslate& pointing, PreviewPanel& page, RunState& ru
         return PointedLine{page.exampleLayout(), QRect(page.mapTo(page.window(), band.topLeft()), band.size()),
                            ask->SentID, ask->SentKind, ask->Word, ask.get()};
     });
+}
+
+void WatchTestLines(PointTranslate& pointing, ExamPanel& panel, const ExamController& exam, RunState& run) {
+    for (int row = 0; row < kExamPageSize; ++row) {
+        QLabel* line = panel.questionLine(row);
+        pointing.watch(line, QRect(), [&run, &panel, &exam, line, row]() -> std::optional<PointedLine> {
+            const Ask* ask = exam.panelQuestion(row);
+            if (run.state.FormState != ScreenState::Exam || !ask || panel.questionLayout(row).isEmpty())
+                return std::nullopt;
+            // The look-up time counts on learning questions only.
+            return PointedLine{panel.questionLayout(row), inWindow(*line), ask->SentID, ask->SentKind, ask->Word,
+                               nullptr};
+        });
+    }
 }

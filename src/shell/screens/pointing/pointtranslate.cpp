@@ -69,7 +69,8 @@ bool PointTranslate::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseMove: {
         const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
-        if (found->area.contains(pos)) {
+        const QRect area = found->area.isNull() ? static_cast<QWidget*>(watched)->rect() : found->area;
+        if (area.contains(pos)) {
             m_current = qobject_cast<QWidget*>(watched);
             m_translator.pointerMoved(found->source);
         } else {

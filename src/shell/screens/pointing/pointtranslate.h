@@ -26,8 +26,8 @@ public:
     PointTranslate(QWidget& window, PictureStore& pictures, FrameView& frame, std::function<PointedWords*()> words);
     ~PointTranslate() override;
 
-    // Follows the pointer over `line`; inside `area` (line coordinates) it may point at words of
-    // what `source` describes.
+    // Follows the pointer over `line`; inside `area` (line coordinates; a null rectangle for the
+    // whole line) it may point at words of what `source` describes.
     void watch(QWidget* line, QRect area, LineSource source);
 
     PaintSurface* popup() const;
