@@ -32,7 +32,8 @@ bool AddWordFromSent(const WordDb& words, RecDB& records, const CollectedWord& c
         return true;
     const QString senses = u","_s + QString::number(collected.wordId) + u","_s;
     // A book's entry lists its senses as ",id,id,"; one of them is this word.
-    if (QueryValue(db, u"SELECT count(*) FROM MeanRec WHERE ZL = ? AND instr(WordIDs, ?) > 0"_s, {kind, senses}, 0)
+    if (QueryValue(db, u"SELECT count(*) FROM MeanRec WHERE ZL = ? AND instr(WordIDs, ?) > 0"_s,
+                   {kind, senses}, 0)
             .toInt() > 0)
         return true;
 
@@ -55,11 +56,12 @@ bool AddWordFromSent(const WordDb& words, RecDB& records, const CollectedWord& c
             u" BookID, DY, WordIDs) VALUES (?, 1, ?, ?, 0, 0, 0, 0, 0, 0, 0, ?, ?, 0, ?, ?)"_s,
             values);
     for (const QString& table : {u"WordRec"_s, u"DictRec"_s})
-        Execute(db,
-                u"INSERT INTO "_s + table +
-                    u" (TitleID, Riqi1, Riqi2, Jg, Pjg, Cs, Suxi, Jfs, Ljf, Pjf, ZL, PXBH, BookID, DY, WordIDs)"
-                    u" VALUES (?, ?, ?, 0, 0, 0, 0, 0, 0, 0, ?, ?, 0, ?, ?)"_s,
-                values);
+        Execute(
+            db,
+            u"INSERT INTO "_s + table +
+                u" (TitleID, Riqi1, Riqi2, Jg, Pjg, Cs, Suxi, Jfs, Ljf, Pjf, ZL, PXBH, BookID, DY, WordIDs)"
+                u" VALUES (?, ?, ?, 0, 0, 0, 0, 0, 0, 0, ?, ?, 0, ?, ?)"_s,
+            values);
     transaction.commit();
     return false;
 }

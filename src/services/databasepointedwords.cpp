@@ -1,5 +1,6 @@
 #include "databasepointedwords.h"
 
+#include "clock.h"
 #include "datetext.h"
 #include "entrylookup.h"
 #include "failure.h"
@@ -10,8 +11,6 @@
 #include "sentencenotebook.h"
 #include "worddb.h"
 #include "wordformtables.h"
-
-#include "clock.h"
 
 using namespace Qt::StringLiterals;
 
@@ -51,8 +50,8 @@ CollectOutcome DatabasePointedWords::collect(qint32 sentId, int sentKind, const 
         return CollectOutcome::NotAdded;
     const EntryKind kind = word.contains(u' ') ? EntryKind::Phrase : EntryKind::Word;
     const CollectedWord collected{word, shownMean, sense, kind, sentId, sentKind};
-    const QString context = u"Word:"_s + word + u",Mean:"_s + shownMean + u",WordID:"_s + QString::number(sense) +
-                            u",Kind:"_s + QString::number(StoredNumber(kind));
+    const QString context = u"Word:"_s + word + u",Mean:"_s + shownMean + u",WordID:"_s +
+                            QString::number(sense) + u",Kind:"_s + QString::number(StoredNumber(kind));
     return guarded(u"6250 ", context, CollectOutcome::NotAdded, [&] {
         return AddWordFromSent(*words, *records, collected, DateNumber(CurrentClock().now()))
                    ? CollectOutcome::AlreadyThere

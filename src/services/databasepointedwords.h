@@ -17,7 +17,8 @@ public:
     ~DatabasePointedWords() override;
 
     PointedWord wordAt(qint32 sentId, int sentKind, int position) override;
-    CollectOutcome collect(qint32 sentId, int sentKind, const QString& word, const QString& shownMean) override;
+    CollectOutcome collect(qint32 sentId, int sentKind, const QString& word,
+                           const QString& shownMean) override;
 
 private:
     std::function<WordDb*()> m_words;

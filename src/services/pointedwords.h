@@ -28,5 +28,6 @@ public:
     // empty when nothing is linked there.
     virtual PointedWord wordAt(qint32 sentId, int sentKind, int position) = 0;
     // Collects `word`, shown with `shownMean` (word class + meaning), from the example.
-    virtual CollectOutcome collect(qint32 sentId, int sentKind, const QString& word, const QString& shownMean) = 0;
+    virtual CollectOutcome collect(qint32 sentId, int sentKind, const QString& word,
+                                   const QString& shownMean) = 0;
 };

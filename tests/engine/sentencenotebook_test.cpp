@@ -35,9 +35,7 @@ protected:
     }
 
     // "went" in "Yesterday we went to the park." (sentence 20, position 3) stands for go.
-    CollectedWord go() const {
-        return {u"go"_s, u"v.去，走"_s, linkedSense(20, 3), EntryKind::Word, 20, 1};
-    }
+    CollectedWord go() const { return {u"go"_s, u"v.去，走"_s, linkedSense(20, 3), EntryKind::Word, 20, 1}; }
 };
 
 TEST_F(SentenceNotebookTest, TheWordBecomesANotebookRowAndALearningEntryOfBookZeroDueNow) {
@@ -46,27 +44,31 @@ TEST_F(SentenceNotebookTest, TheWordBecomesANotebookRowAndALearningEntryOfBookZe
     EXPECT_FALSE(collect(word));
     const QVariantList note = {value(u"SELECT NoteTitleID FROM 例句生词笔记本 WHERE Word = 'go'"_s)};
     ASSERT_GT(note[0].toInt(), 0);
-    EXPECT_EQ(value(u"SELECT CnMean || '|' || PY || '|' || DY || '|' || WordID || '|' || Kind || '|' || SentID"
-                    u" || '|' || SentKind || '|' || Yuxi || '|' || CAST(Suxi AS INTEGER) FROM 例句生词笔记本"_s)
-                  .toString()
-                  .toStdString(),
-              QString(u"v.去，走|q,z|g|"_s + QString::number(word.wordId) + u"|1|20|1|1|0"_s).toStdString())
+    EXPECT_EQ(
+        value(u"SELECT CnMean || '|' || PY || '|' || DY || '|' || WordID || '|' || Kind || '|' || SentID"
+              u" || '|' || SentKind || '|' || Yuxi || '|' || CAST(Suxi AS INTEGER) FROM 例句生词笔记本"_s)
+            .toString()
+            .toStdString(),
+        QString(u"v.去，走|q,z|g|"_s + QString::number(word.wordId) + u"|1|20|1|1|0"_s).toStdString())
         << "the pinyin's ';' become ','; the unit is the first letter";
     // 15:07 on the clock: due on the hour.
     const qint64 due = dateNumber() / 100 * 100;
     for (const QString& table : {u"MeanRec"_s, u"WordRec"_s, u"DictRec"_s}) {
         SCOPED_TRACE(table.toStdString());
-        EXPECT_EQ(value(u"SELECT count(*) FROM "_s + table +
-                            u" WHERE TitleID = ? AND BookID = 0 AND ZL = 1 AND Suxi = 0 AND Cs = 0 AND Sc = 0"_s,
-                        note)
-                      .toInt(),
-                  1);
-        EXPECT_EQ(value(u"SELECT WordIDs FROM "_s + table + u" WHERE TitleID = ? AND BookID = 0"_s, note).toString(),
+        EXPECT_EQ(
+            value(u"SELECT count(*) FROM "_s + table +
+                      u" WHERE TitleID = ? AND BookID = 0 AND ZL = 1 AND Suxi = 0 AND Cs = 0 AND Sc = 0"_s,
+                  note)
+                .toInt(),
+            1);
+        EXPECT_EQ(value(u"SELECT WordIDs FROM "_s + table + u" WHERE TitleID = ? AND BookID = 0"_s, note)
+                      .toString(),
                   u","_s + QString::number(word.wordId) + u","_s);
         EXPECT_EQ(qint64(value(u"SELECT Riqi2 FROM "_s + table + u" WHERE TitleID = ? AND BookID = 0"_s, note)
                              .toDouble()),
                   due);
-        EXPECT_GT(value(u"SELECT PXBH FROM "_s + table + u" WHERE TitleID = ? AND BookID = 0"_s, note).toInt(), 0)
+        EXPECT_GT(
+            value(u"SELECT PXBH FROM "_s + table + u" WHERE TitleID = ? AND BookID = 0"_s, note).toInt(), 0)
             << "ordered by the word's index number";
     }
     EXPECT_EQ(value(u"SELECT Stage FROM MeanRec WHERE BookID = 0"_s).toInt(), 1);
@@ -81,9 +83,10 @@ TEST_F(SentenceNotebookTest, AWordNotebookOrBookHasAlreadyIsARepeatAndWritesNoth
         {"collected before", [this] { ASSERT_FALSE(collect(go())); }},
         {"one of the senses of a book's entry",
          [this] {
-             addRecord(u"MeanRec"_s,
-                       QVariantMap{{u"ZL"_s, 1},
-                                   {u"WordIDs"_s, QString(u",7,"_s + QString::number(go().wordId) + u",9,"_s)}});
+             addRecord(
+                 u"MeanRec"_s,
+                 QVariantMap{{u"ZL"_s, 1},
+                             {u"WordIDs"_s, QString(u",7,"_s + QString::number(go().wordId) + u",9,"_s)}});
          }},
     };
     for (const Case& c : cases) {

@@ -220,7 +220,9 @@ public:
         positions.append(position);
         return {u"table"_s, u"n."_s, u"桌子"_s, QString()};
     }
-    CollectOutcome collect(qint32, int, const QString&, const QString&) override { return CollectOutcome::Added; }
+    CollectOutcome collect(qint32, int, const QString&, const QString&) override {
+        return CollectOutcome::Added;
+    }
     QList<int> positions;
 };
 

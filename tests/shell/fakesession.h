@@ -123,7 +123,7 @@ public:
     bool hIsFullVoice() override { return fakeBackup.hIsFullVoice(); }
 
     MemoryOptions memory;
-    ExamData* exams = nullptr; // the tests' data, when a test gives some
+    ExamData* exams = nullptr;       // the tests' data, when a test gives some
     PointedWords* pointed = nullptr; // point-and-translate's words, when a test gives some
     User profile;
     QStringList bookNames;

@@ -12,9 +12,8 @@
 #include "pagebutton.h"
 #include "paintsurface.h"
 #include "picturebutton.h"
-#include "previewpanel.h"
-#include "startchoices.h"
 #include "pointtranslate.h"
+#include "previewpanel.h"
 #include "qstringprinter.h"
 #include "questionscreen.h"
 #include "recdb.h"
@@ -22,6 +21,7 @@
 #include "recordslearningdata.h"
 #include "screentext.h"
 #include "sql.h"
+#include "startchoices.h"
 #include "startpage.h"
 #include "testclock.h"
 #include "vocabulary.h"
@@ -171,7 +171,8 @@ TEST_F(PointingWindowTest, RestingOnAWordShowsItsBaseFormUnderTheLineAndLeavingH
     EXPECT_EQ(texts.value(0), u"be ["_s) << "the inflected form shows its headword";
     EXPECT_TRUE(texts.contains(u"(单击此单词可添加到笔记本中)"_s)) << texts.join(u'|').toStdString();
     EXPECT_EQ(pointing().translator().shownWord(), u"be"_s);
-    const QRect line(screen().sentenceLine()->mapTo(&run->window, QPoint(0, 0)), screen().sentenceLine()->size());
+    const QRect line(screen().sentenceLine()->mapTo(&run->window, QPoint(0, 0)),
+                     screen().sentenceLine()->size());
     const QRect shown(popup().pos(), popup().size());
     EXPECT_FALSE(shown.intersects(line)) << "the popup never covers the line";
     EXPECT_TRUE(QRect(QPoint(0, 0), run->window.size()).contains(shown)) << "inside the window";
@@ -229,7 +230,8 @@ TEST_F(PointingWindowTest, ACollectedWordIsKeptOnceAndComesInTheNextGroup) {
     const QPoint on(tokenMiddle(1), 15);
     QTest::mouseClick(screen().sentenceLine(), Qt::LeftButton, Qt::NoModifier, on);
     ASSERT_EQ(popup().texts().size(), 1);
-    EXPECT_TRUE(popup().texts().first().startsWith(u"添加成功：be v."_s)) << popup().texts().first().toStdString();
+    EXPECT_TRUE(popup().texts().first().startsWith(u"添加成功：be v."_s))
+        << popup().texts().first().toStdString();
     EXPECT_TRUE(popup().isVisible()) << "the notice stays";
     shoot(u"3-collected"_s);
     QTest::mouseClick(screen().sentenceLine(), Qt::LeftButton, Qt::NoModifier, on);

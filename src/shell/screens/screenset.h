@@ -1,16 +1,16 @@
 #pragma once
 
-#include <memory>
-
 #include "abouttab.h"
 #include "backupbuttons.h"
 #include "dictionarytab.h"
 #include "examstab.h"
 #include "helptab.h"
-#include "pointtranslate.h"
 #include "learntab.h"
+#include "pointtranslate.h"
 #include "previewtab.h"
 #include "recordstab.h"
+
+#include <memory>
 
 class LearningData;
 class RecordsFigures;

@@ -218,16 +218,16 @@ void ExamPanel::showChoiceQuestion(int panel, int number, const QList<GapToken>&
                                    const QStringList& choices, int chosen, const QString& note) {
     Row& row = m_rows[std::size_t(panel)];
     const QString numberText = QString::number(number) + u"、"_s;
-    QString html = u"<span style=\"color:%1\">"_s.arg(htmlColour(ShellColours::Navy)) + numberText + u"</span>"_s;
+    QString html =
+        u"<span style=\"color:%1\">"_s.arg(htmlColour(ShellColours::Navy)) + numberText + u"</span>"_s;
     // Where each word stands on the line, measured in the line's font as it lays out the text.
     const QFontMetrics metrics(row.question->font());
     QStringList words;
     for (const GapToken& token : sentence)
         words.append(token.text);
-    row.layout = LayOutExampleLine(words,
-                                   row.question->contentsRect().left() + metrics.horizontalAdvance(numberText) -
-                                       kWordLeadIn,
-                                   [&metrics](const QString& text) { return metrics.horizontalAdvance(text); });
+    row.layout = LayOutExampleLine(
+        words, row.question->contentsRect().left() + metrics.horizontalAdvance(numberText) - kWordLeadIn,
+        [&metrics](const QString& text) { return metrics.horizontalAdvance(text); });
     for (const GapToken& token : sentence) {
         const QColor& colour = token.gap ? ShellColours::Blue : kSentenceColour;
         html += u"<span style=\"color:%1\">"_s.arg(htmlColour(colour)) + token.text.toHtmlEscaped() +

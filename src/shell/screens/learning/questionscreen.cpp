@@ -361,7 +361,8 @@ void QuestionScreen::drawExampleLine(const Ask& ask) {
     m_exampleLayout =
         LayOutExampleLine(texts, 0, [](const QString& text) { return TextWidth(text, kExampleSize, false); });
     for (qsizetype j = 0; j < tokens.size(); ++j)
-        DrawText(*m_sentLine, tokens[j].text, kExampleSize, tokens[j].red ? ShellColours::Red : ShellColours::Navy,
+        DrawText(*m_sentLine, tokens[j].text, kExampleSize,
+                 tokens[j].red ? ShellColours::Red : ShellColours::Navy,
                  m_exampleLayout[j].left + kExampleLeadIn, kExampleStart.y());
 }
 

@@ -24,14 +24,15 @@ QRect inWindow(const QWidget& line) {
 
 void WatchExampleLine(PointTranslate& pointing, QuestionScreen& screen, RunState& run) {
     PaintSurface* line = screen.sentenceLine();
-    const QRect area(kAreaLeft, kAreaTop, line->width() - 2 * kAreaLeft, line->height() - kAreaTop - kAreaLeft);
+    const QRect area(kAreaLeft, kAreaTop, line->width() - 2 * kAreaLeft,
+                     line->height() - kAreaTop - kAreaLeft);
     pointing.watch(line, area, [&run, &screen, line]() -> std::optional<PointedLine> {
         const Job::AskPtr& ask = run.currentAsk;
-        if (run.state.FormState != ScreenState::Learn || !ask || run.state.LearnItem == LearningItem::Spelling ||
-            screen.exampleLayout().isEmpty())
+        if (run.state.FormState != ScreenState::Learn || !ask ||
+            run.state.LearnItem == LearningItem::Spelling || screen.exampleLayout().isEmpty())
             return std::nullopt;
-        return PointedLine{screen.exampleLayout(), inWindow(*line), ask->SentID, ask->SentKind, ask->Word,
-                           ask.get()};
+        return PointedLine{screen.exampleLayout(), inWindow(*line), ask->SentID,
+                           ask->SentKind,          ask->Word,       ask.get()};
     });
 }
 
@@ -39,10 +40,15 @@ void WatchPreviewLine(PointTranslate& pointing, PreviewPanel& page, RunState& ru
     const QRect band = PreviewPanel::exampleBand();
     pointing.watch(&page, band, [&run, &page, band]() -> std::optional<PointedLine> {
         const Job::AskPtr& ask = run.currentAsk;
-        if (run.state.FormState != ScreenState::Learn || !ask || !page.isVisible() || page.exampleLayout().isEmpty())
+        if (run.state.FormState != ScreenState::Learn || !ask || !page.isVisible() ||
+            page.exampleLayout().isEmpty())
             return std::nullopt;
-        return PointedLine{page.exampleLayout(), QRect(page.mapTo(page.window(), band.topLeft()), band.size()),
-                           ask->SentID, ask->SentKind, ask->Word, ask.get()};
+        return PointedLine{page.exampleLayout(),
+                           QRect(page.mapTo(page.window(), band.topLeft()), band.size()),
+                           ask->SentID,
+                           ask->SentKind,
+                           ask->Word,
+                           ask.get()};
     });
 }
 
@@ -54,8 +60,8 @@ void WatchTestLines(PointTranslate& pointing, ExamPanel& panel, const ExamContro
             if (run.state.FormState != ScreenState::Exam || !ask || panel.questionLayout(row).isEmpty())
                 return std::nullopt;
             // The look-up time counts on learning questions only.
-            return PointedLine{panel.questionLayout(row), inWindow(*line), ask->SentID, ask->SentKind, ask->Word,
-                               nullptr};
+            return PointedLine{
+                panel.questionLayout(row), inWindow(*line), ask->SentID, ask->SentKind, ask->Word, nullptr};
         });
     }
 }

@@ -132,12 +132,12 @@ void PointTranslate::showEntry(const FindMeanEntry& entry, QPoint place) {
         DrawText(popup, entry.headword, kHeadwordSize, blue, kHeadwordPos.x(), kHeadwordPos.y());
         end = TextWidth(entry.headword, kHeadwordSize, false);
     }
-    const QString offer = entry.headword.contains(u' ') ? u"(单击此词组可添加到笔记本中)"_s
-                                                        : u"(单击此单词可添加到笔记本中)"_s;
+    const QString offer =
+        entry.headword.contains(u' ') ? u"(单击此词组可添加到笔记本中)"_s : u"(单击此单词可添加到笔记本中)"_s;
     DrawText(popup, offer, kOfferSize, blue, end + kOfferGap, kOfferY);
     DrawText(popup, entry.wordClass, kClassSize, blue, kClassPos.x(), kClassPos.y());
-    DrawText(popup, entry.meaning, kMeaningSize, blue, TextWidth(entry.wordClass, kClassSize, false) + kMeaningGap,
-             kMeaningY);
+    DrawText(popup, entry.meaning, kMeaningSize, blue,
+             TextWidth(entry.wordClass, kClassSize, false) + kMeaningGap, kMeaningY);
 }
 
 void PointTranslate::showLearningNotice(QPoint place) {

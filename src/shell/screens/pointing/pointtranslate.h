@@ -23,7 +23,8 @@ class PointTranslate final : public QObject, public FindMeanView {
 
 public:
     // The popup goes on `window`; `words` is asked at each use.
-    PointTranslate(QWidget& window, PictureStore& pictures, FrameView& frame, std::function<PointedWords*()> words);
+    PointTranslate(QWidget& window, PictureStore& pictures, FrameView& frame,
+                   std::function<PointedWords*()> words);
     ~PointTranslate() override;
 
     // Follows the pointer over `line`; inside `area` (line coordinates; a null rectangle for the

@@ -116,9 +116,9 @@ void PointTranslator::AddPointedWord() {
         notice = u"正在学习该单词，不用添加！"_s;
     } else {
         PointedWords* words = m_words();
-        const CollectOutcome outcome =
-            words && !m_shownMean.isEmpty() ? words->collect(m_sentId, m_sentKind, m_shownWord, m_shownMean)
-                                            : CollectOutcome::NotAdded;
+        const CollectOutcome outcome = words && !m_shownMean.isEmpty()
+                                           ? words->collect(m_sentId, m_sentKind, m_shownWord, m_shownMean)
+                                           : CollectOutcome::NotAdded;
         switch (outcome) {
         case CollectOutcome::Added:
             notice = u"添加成功："_s + m_shownWord + u" "_s + m_shownMean;

@@ -72,6 +72,6 @@ private:
     QString m_shownWord;        // FindShownWord
     QString m_shownMean;        // FindShownMean: word class + meaning
     QString m_questionWord;
-    qint32 m_sentId = 0;   // FindSentID
-    int m_sentKind = 0;    // FindSentKind
+    qint32 m_sentId = 0; // FindSentID
+    int m_sentKind = 0;  // FindSentKind
 };

@@ -202,8 +202,9 @@ void PreviewPanel::showEntry(const PreviewPage& page) {
         for (const LineToken& token : page.example)
             texts.append(token.text);
         // The layout that is drawn is the one the pointer is tested against.
-        m_exampleLayout = LayOutExampleLine(texts, textX - kExampleLeadIn,
-                                            [](const QString& text) { return TextWidth(text, kLineSize, false); });
+        m_exampleLayout = LayOutExampleLine(texts, textX - kExampleLeadIn, [](const QString& text) {
+            return TextWidth(text, kLineSize, false);
+        });
         x = textX;
         for (qsizetype j = 0; j < page.example.size(); ++j) {
             const LineToken& token = page.example[j];
