@@ -11,6 +11,7 @@
 #include "testclock.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <QHash>
 
 using namespace Qt::StringLiterals;
@@ -175,7 +176,7 @@ protected:
         line.sentId = 3;
         line.sentKind = 1;
         line.questionWord = u"apple"_s;
-        line.ask = &ask;
+        line.ask = ask;
     }
 
     // The pointer moves onto token `index` and rests there while the timer ticks (at most two).
@@ -190,7 +191,7 @@ protected:
     RecordingPopup popup;
     CountingFrame frame;
     TableWords words;
-    Ask ask;
+    std::shared_ptr<Ask> ask = std::make_shared<Ask>();
     PointedLine line;
     PointTranslator translator{popup, frame, [this] { return &words; }, QSize(560, 58),
                                [] { return QSize(1000, 700); }};
@@ -209,7 +210,7 @@ TEST_F(PointTranslatorTest, OneTickOfRestShowsTheLinkedWordAndStopsTheTimer) {
     EXPECT_EQ(translator.shownMean(), u"v.是"_s);
     EXPECT_EQ(popup.place, QPoint(16 + at.x(), 134));
     EXPECT_FALSE(popup.timer) << "the next mouse move starts it again";
-    EXPECT_GT(ask.StartFind, 0.0f);
+    EXPECT_GT(ask->StartFind, 0.0f);
 }
 
 TEST_F(PointTranslatorTest, TheWordOnShowIsNotReadOrDrawnAgain) {
@@ -274,6 +275,16 @@ TEST_F(PointTranslatorTest, AClickWithoutThePopupCollectsNothing) {
     EXPECT_TRUE(popup.notice.isEmpty());
 }
 
+TEST_F(PointTranslatorTest, AQuestionThatEndedBeforeThePointerLeftIsNotTouched) {
+    restOn(1);
+    std::weak_ptr<Ask> gone = ask;
+    line.ask.reset();
+    ask.reset();
+    ASSERT_TRUE(gone.expired()) << "the group that held the question went";
+    translator.pointerLeft();
+    EXPECT_FALSE(popup.visible);
+}
+
 TEST_F(PointTranslatorTest, LeavingTheLineBooksAtMost28SecondsOfLookingUp) {
     struct Case {
         const char* why;
@@ -283,14 +294,14 @@ TEST_F(PointTranslatorTest, LeavingTheLineBooksAtMost28SecondsOfLookingUp) {
     const Case cases[] = {{"a short look", 5, 5.0f}, {"a long look is cut at 28 s", 90, 28.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        ask.FindTime = 0.0f;
-        ask.StartFind = 0.0f;
+        ask->FindTime = 0.0f;
+        ask->StartFind = 0.0f;
         restOn(1);
         clock.advance(std::chrono::seconds(c.seconds));
         translator.pointerLeft();
         EXPECT_FALSE(popup.visible);
-        EXPECT_FLOAT_EQ(ask.FindTime, c.booked);
-        EXPECT_EQ(ask.StartFind, 0.0f);
+        EXPECT_FLOAT_EQ(ask->FindTime, c.booked);
+        EXPECT_EQ(ask->StartFind, 0.0f);
     }
 }
 

@@ -32,7 +32,7 @@ void WatchExampleLine(PointTranslate& pointing, QuestionScreen& screen, RunState
             run.state.LearnItem == LearningItem::Spelling || screen.exampleLayout().isEmpty())
             return std::nullopt;
         return PointedLine{screen.exampleLayout(), inWindow(*line), ask->SentID,
-                           ask->SentKind,          ask->Word,       ask.get()};
+                           ask->SentKind,          ask->Word,       ask};
     });
 }
 
@@ -48,7 +48,7 @@ void WatchPreviewLine(PointTranslate& pointing, PreviewPanel& page, RunState& ru
                            ask->SentID,
                            ask->SentKind,
                            ask->Word,
-                           ask.get()};
+                           ask};
     });
 }
 

@@ -46,12 +46,12 @@ void PointTranslator::pointerLeft() {
     HideFindMean();
     m_source = nullptr;
     m_last = {};
-    if (m_lookingUp && m_lookingUp->StartFind > 0.0f) {
+    if (const std::shared_ptr<Ask> ask = m_lookingUp.lock(); ask && ask->StartFind > 0.0f) {
         const float now = SecondsSinceMidnight();
-        m_lookingUp->FindTime += std::min(ElapsedSeconds(now, m_lookingUp->StartFind), kFindTimeLimit);
-        m_lookingUp->StartFind = 0.0f;
+        ask->FindTime += std::min(ElapsedSeconds(now, ask->StartFind), kFindTimeLimit);
+        ask->StartFind = 0.0f;
     }
-    m_lookingUp = nullptr;
+    m_lookingUp.reset();
 }
 
 void PointTranslator::FindTick(QPoint pointer) {
@@ -66,8 +66,8 @@ void PointTranslator::FindTick(QPoint pointer) {
         ShowFindMean(*line, hit.position, line->inWindow.left() + pointer.x());
         if (line->ask) {
             m_lookingUp = line->ask;
-            if (m_lookingUp->StartFind == 0.0f)
-                m_lookingUp->StartFind = SecondsSinceMidnight();
+            if (line->ask->StartFind == 0.0f)
+                line->ask->StartFind = SecondsSinceMidnight();
         }
     }
     m_last = pointer;

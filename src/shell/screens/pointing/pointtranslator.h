@@ -4,6 +4,7 @@
 #include "linelayout.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <QPoint>
 #include <QRect>
@@ -20,8 +21,8 @@ struct PointedLine {
     QRect inWindow; // the line's rectangle in window coordinates
     qint32 sentId = 0;
     int sentKind = 0;
-    QString questionWord; // the word being learned: pointing at it tells so instead
-    Ask* ask = nullptr;   // the question whose look-up time is measured; none on some lines
+    QString questionWord;     // the word being learned: pointing at it tells so instead
+    std::shared_ptr<Ask> ask; // the question whose look-up time is measured; none on some lines
 };
 
 // The line under the pointer, asked for when the pointer has rested; none while the line cannot
@@ -68,9 +69,10 @@ private:
     std::function<QSize()> m_window;
     LineSource m_source;
     QPoint m_last;
-    Ask* m_lookingUp = nullptr; // the question whose look-up is running
-    QString m_shownWord;        // FindShownWord
-    QString m_shownMean;        // FindShownMean: word class + meaning
+    // The question whose look-up is running; it may end (the group goes) before the pointer leaves.
+    std::weak_ptr<Ask> m_lookingUp;
+    QString m_shownWord; // FindShownWord
+    QString m_shownMean; // FindShownMean: word class + meaning
     QString m_questionWord;
     qint32 m_sentId = 0; // FindSentID
     int m_sentKind = 0;  // FindSentKind
