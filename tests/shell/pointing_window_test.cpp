@@ -221,6 +221,9 @@ TEST_F(PointingWindowTest, TheWordBeingLearnedIsNamedAsSuchAndNotCollected) {
     EXPECT_EQ(popup().texts(), QStringList{u"正在学习该单词，不用添加！"_s});
     EXPECT_EQ(notebookRows(u"apple"_s), 0);
     shoot(u"2-word-being-learned"_s);
+    // The next question empties the line: the popup about its word goes with it.
+    screen().ResetFuxiControl(LearningItem::Meaning);
+    EXPECT_FALSE(popup().isVisible());
 }
 
 TEST_F(PointingWindowTest, ACollectedWordIsKeptOnceAndComesInTheNextGroup) {

@@ -275,6 +275,7 @@ void QuestionScreen::ResetFuxiControl(LearningItem learnItem) {
         m_sentBox->move(kSentBoxRect.topLeft());
         m_sentLine->clear();
         m_exampleLayout.clear();
+        Q_EMIT sentenceLineCleared();
         m_caption->clear();
         m_keyList->clear();
         m_keyLine->clear();
@@ -343,6 +344,7 @@ void QuestionScreen::DrawMeaningForSpelling(const Ask& ask) {
         constexpr int kHintSize = 14;
         m_sentLine->clear();
         m_exampleLayout.clear();
+        Q_EMIT sentenceLineCleared();
         const int w1 = TextWidth(ask.WordClass, kClassSize, false);
         DrawText(*m_sentLine, ask.WordClass, kClassSize, ShellColours::RoyalBlue, 3, 5);
         DrawText(*m_sentLine, ask.CnMean, kMeaningSize, ShellColours::RoyalBlue, w1 + 6, 8);

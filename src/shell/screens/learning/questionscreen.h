@@ -98,6 +98,8 @@ Q_SIGNALS:
     void reviewButtonReleased(int index, Qt::MouseButton button);
     void scaleDigitClicked(int digit);
     void pressed();
+    // The sentence line was emptied for another question: what was pointed at on it is gone.
+    void sentenceLineCleared();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

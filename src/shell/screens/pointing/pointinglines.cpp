@@ -24,6 +24,8 @@ QRect inWindow(const QWidget& line) {
 
 void WatchExampleLine(PointTranslate& pointing, QuestionScreen& screen, RunState& run) {
     PaintSurface* line = screen.sentenceLine();
+    QObject::connect(&screen, &QuestionScreen::sentenceLineCleared, line,
+                     [&pointing, line] { pointing.lineChanged(line); });
     const QRect area(kAreaLeft, kAreaTop, line->width() - 2 * kAreaLeft,
                      line->height() - kAreaTop - kAreaLeft);
     pointing.watch(line, area, [&run, &screen, line]() -> std::optional<PointedLine> {

@@ -58,6 +58,11 @@ void PointTranslate::watch(QWidget* line, QRect area, LineSource source) {
     m_lines.insert(line, {area, std::move(source)});
 }
 
+void PointTranslate::lineChanged(QWidget* line) {
+    if (m_current == line)
+        m_translator.pointerLeft();
+}
+
 PaintSurface* PointTranslate::popup() const {
     return m_popup;
 }

@@ -31,6 +31,9 @@ public:
     // whole line) it may point at words of what `source` describes.
     void watch(QWidget* line, QRect area, LineSource source);
 
+    // `line` shows something else now: a popup about its old text goes.
+    void lineChanged(QWidget* line);
+
     PaintSurface* popup() const;
     bool timerRunning() const { return m_timer.isActive(); }
     PointTranslator& translator() { return m_translator; }
