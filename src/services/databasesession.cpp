@@ -1,6 +1,7 @@
 #include "databasesession.h"
 
 #include "databaseexamdata.h"
+#include "databasepointedwords.h"
 #include "databaserecordsbackup.h"
 #include "entrylookup.h"
 #include "loginpassword.h"
@@ -46,6 +47,8 @@ DatabaseSession::DatabaseSession(QString programFolder)
                                                  [this] { return m_records.get(); }))
     , m_preview(std::make_unique<RecordsPreviewData>([this] { return m_words.get(); },
                                                      [this] { return m_records.get(); }))
+    , m_pointed(std::make_unique<DatabasePointedWords>([this] { return m_words.get(); },
+                                                       [this] { return m_records.get(); }))
     , m_backup(std::make_unique<DatabaseRecordsBackup>([this] { return m_records.get(); },
                                                        [this] { return m_words.get(); },
                                                        [this] { return m_userName; })) {}
@@ -92,6 +95,10 @@ DictionaryData* DatabaseSession::dictionaryData() {
 
 ExamData* DatabaseSession::examData() {
     return m_exams.get();
+}
+
+PointedWords* DatabaseSession::pointedWords() {
+    return m_pointed.get();
 }
 
 PreviewData* DatabaseSession::previewData() {

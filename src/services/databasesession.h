@@ -6,6 +6,7 @@
 #include <memory>
 
 class DatabaseExamData;
+class DatabasePointedWords;
 class RecDB;
 class WordDb;
 class WordDbDictionaryData;
@@ -43,6 +44,7 @@ public:
     DictionaryData* dictionaryData() override;
     ExamData* examData() override;
     PreviewData* previewData() override;
+    PointedWords* pointedWords() override;
     RecordsBackup* backup() override;
     bool hIsFullVoice() override;
     void close() override;
@@ -61,5 +63,6 @@ private:
     std::unique_ptr<WordDbDictionaryData> m_dictionary;
     std::unique_ptr<DatabaseExamData> m_exams;
     std::unique_ptr<RecordsPreviewData> m_preview;
+    std::unique_ptr<DatabasePointedWords> m_pointed;
     std::unique_ptr<DatabaseRecordsBackup> m_backup;
 };

@@ -7,6 +7,7 @@
 
 class DictionaryData;
 class ExamData;
+class PointedWords;
 class PreviewData;
 class RecordsBackup;
 class User;
@@ -77,6 +78,9 @@ public:
     virtual ExamData* examData() { return nullptr; }
     // Preview's data on the word database and the records; none for a session without them.
     virtual PreviewData* previewData() { return nullptr; }
+    // Point-and-translate's data (the word at a place of an example, the sentence notebook); none
+    // for a session without databases.
+    virtual PointedWords* pointedWords() { return nullptr; }
 
     // Backup, restore and voice import of the session's files; none for a session without files.
     virtual RecordsBackup* backup() { return nullptr; }

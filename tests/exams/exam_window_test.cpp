@@ -9,6 +9,9 @@
 #include "hintline.h"
 #include "mainwindow.h"
 #include "pagebutton.h"
+#include "paintsurface.h"
+#include "pointedwords.h"
+#include "pointtranslate.h"
 #include "recordingreporter.h"
 #include "shellcolours.h"
 #include "tabmarker.h"
@@ -18,7 +21,9 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <QCursor>
 #include <QDir>
+#include <QLabel>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -205,3 +210,53 @@ TEST_F(ExamWindowTest, ATestKeepsRunningWhileAnotherTabIsShown) {
 }
 
 } // namespace
+
+namespace {
+
+// Every linked place of every example holds the same word.
+class OneWordEverywhere final : public PointedWords {
+public:
+    PointedWord wordAt(qint32, int, int position) override {
+        positions.append(position);
+        return {u"table"_s, u"n."_s, u"桌子"_s, QString()};
+    }
+    CollectOutcome collect(qint32, int, const QString&, const QString&) override {
+        return CollectOutcome::Added;
+    }
+    QList<int> positions;
+};
+
+} // namespace
+
+TEST_F(ExamWindowTest, TheWordsOfAQuestionLineArePointedAtButNotItsGap) {
+    OneWordEverywhere words;
+    session.pointed = &words;
+    QTest::mouseClick(panel().option(ExamKind::Meaning), Qt::LeftButton);
+    ASSERT_TRUE(panel().row(0)->isVisible());
+    QLabel* line = panel().questionLine(0);
+    const LineLayout layout = panel().questionLayout(0);
+    ASSERT_FALSE(layout.isEmpty());
+    PaintSurface* popup = bed->screens->pointing->popup();
+    const auto restOn = [&](int token) {
+        const QPoint at((layout[token].left + layout[token].right) / 2, line->height() / 2);
+        QCursor::setPos(line->mapToGlobal(at));
+        QTest::mouseMove(line, at);
+        QTest::qWait(600);
+    };
+    int gap = -1;
+    int word = -1;
+    for (int j = 0; j < layout.size(); ++j) {
+        if (layout[j].text.startsWith(u'_'))
+            gap = j;
+        else if (word < 0 && layout[j].text.size() > 2)
+            word = j;
+    }
+    ASSERT_GE(gap, 0);
+    ASSERT_GE(word, 0);
+    restOn(word);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->texts().value(0), u"table"_s);
+    shoot(u"pointed-question-line.png"_s);
+    restOn(gap);
+    EXPECT_FALSE(popup->isVisible()) << "the gap is no word";
+}

@@ -115,6 +115,7 @@ public:
     QString todayText() override { return today; }
     void close() override { ++closes; }
     ExamData* examData() override { return exams; }
+    PointedWords* pointedWords() override { return pointed; }
     RecordsBackup* backup() override {
         fakeBackup.source = recordsFile;
         return &fakeBackup;
@@ -122,7 +123,8 @@ public:
     bool hIsFullVoice() override { return fakeBackup.hIsFullVoice(); }
 
     MemoryOptions memory;
-    ExamData* exams = nullptr; // the tests' data, when a test gives some
+    ExamData* exams = nullptr;       // the tests' data, when a test gives some
+    PointedWords* pointed = nullptr; // point-and-translate's words, when a test gives some
     User profile;
     QStringList bookNames;
     bool booksFail = false;

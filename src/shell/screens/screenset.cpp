@@ -1,5 +1,10 @@
 #include "screenset.h"
 
+#include "learnpanel.h"
+#include "pointinglines.h"
+#include "screenhost.h"
+#include "session.h"
+
 using namespace Qt::StringLiterals;
 
 ScreenSet::ScreenSet(ScreenHost& host, RunState& run, Session& session, LearningData& learningData,
@@ -11,4 +16,10 @@ ScreenSet::ScreenSet(ScreenHost& host, RunState& run, Session& session, Learning
     , dictionary(host, session, speaker)
     , about(host)
     , help(host, run)
-    , backup(host, run, session) {}
+    , backup(host, run, session) {
+    pointing = std::make_unique<PointTranslate>(*learn.panel().window(), host.pictures(), host,
+                                                [&session] { return session.pointedWords(); });
+    WatchExampleLine(*pointing, *learn.learning().questionScreen(), run);
+    WatchPreviewLine(*pointing, preview.panel(), run);
+    WatchTestLines(*pointing, exams.panel(), exams.controller(), run);
+}

@@ -6,8 +6,11 @@
 #include "examstab.h"
 #include "helptab.h"
 #include "learntab.h"
+#include "pointtranslate.h"
 #include "previewtab.h"
 #include "recordstab.h"
+
+#include <memory>
 
 class LearningData;
 class RecordsFigures;
@@ -32,4 +35,6 @@ public:
     AboutTab about;
     HelpTab help;
     BackupButtons backup; // the bottom bar's export, import and voice import
+    // Point-and-translate on the example lines of the screens above.
+    std::unique_ptr<PointTranslate> pointing;
 };

@@ -163,6 +163,12 @@ bool ExamController::prepareChoice(Ask& ask) {
     return true;
 }
 
+const Ask* ExamController::panelQuestion(int panel) const {
+    if (!running() || panel < 0 || panel >= m_panelQuestions.size())
+        return nullptr;
+    return &m_questions[m_panelQuestions[panel]];
+}
+
 void ExamController::showChoicePage() {
     for (int panel = 0; panel < kExamPageSize; ++panel) {
         ++m_position;

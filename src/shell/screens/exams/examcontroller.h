@@ -60,6 +60,8 @@ public:
     std::optional<ExamKind> kind() const { return m_kind; }
     // The questions of the running test in order, and the number of the last one shown.
     const QList<Ask>& questions() const { return m_questions; }
+    // The question shown in panel `panel` (0..4) of a running test; none for an empty panel.
+    const Ask* panelQuestion(int panel) const;
     int position() const { return m_position; }
     int remainingSeconds() const { return m_remaining; }
 

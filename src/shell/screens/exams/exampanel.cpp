@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kKinds = 4;
+// A word's pointing range starts this far left of where it is drawn.
+constexpr int kWordLeadIn = 2;
 constexpr int kChoices = 3;
 constexpr int kCountdownMs = 1000;
 
@@ -197,6 +200,7 @@ void ExamPanel::clearQuestions(bool spelling) {
     m_spelling = spelling;
     for (Row& row : m_rows) {
         row.question->clear();
+        row.layout.clear();
         row.note->clear();
         row.note->setGeometry(spelling ? kSpellingHintRect : kChoiceNoteRect);
         row.answer->clear();
@@ -213,8 +217,17 @@ void ExamPanel::clearQuestions(bool spelling) {
 void ExamPanel::showChoiceQuestion(int panel, int number, const QList<GapToken>& sentence,
                                    const QStringList& choices, int chosen, const QString& note) {
     Row& row = m_rows[std::size_t(panel)];
-    QString html = u"<span style=\"color:%1\">"_s.arg(htmlColour(ShellColours::Navy)) +
-                   QString::number(number) + u"、</span>"_s;
+    const QString numberText = QString::number(number) + u"、"_s;
+    QString html =
+        u"<span style=\"color:%1\">"_s.arg(htmlColour(ShellColours::Navy)) + numberText + u"</span>"_s;
+    // Where each word stands on the line, measured in the line's font as it lays out the text.
+    const QFontMetrics metrics(row.question->font());
+    QStringList words;
+    for (const GapToken& token : sentence)
+        words.append(token.text);
+    row.layout = LayOutExampleLine(
+        words, row.question->contentsRect().left() + metrics.horizontalAdvance(numberText) - kWordLeadIn,
+        [&metrics](const QString& text) { return metrics.horizontalAdvance(text); });
     for (const GapToken& token : sentence) {
         const QColor& colour = token.gap ? ShellColours::Blue : kSentenceColour;
         html += u"<span style=\"color:%1\">"_s.arg(htmlColour(colour)) + token.text.toHtmlEscaped() +
@@ -236,6 +249,7 @@ void ExamPanel::showChoiceQuestion(int panel, int number, const QList<GapToken>&
 void ExamPanel::showSpellingQuestion(int panel, const QString& title, const QString& hint,
                                      const QString& answer) {
     Row& row = m_rows[std::size_t(panel)];
+    row.layout.clear();
     row.question->setText(u"<span style=\"color:%1\">"_s.arg(htmlColour(kSentenceColour)) +
                           title.toHtmlEscaped() + u"</span>"_s);
     row.note->setText(hint);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "examview.h"
+#include "linelayout.h"
 #include "screenpanel.h"
 
 #include <array>
@@ -31,6 +32,9 @@ public:
     QLineEdit* answerLine(int panel) const;
     QLabel* noteLine(int panel) const;
     QTextEdit* reportBox() const { return m_report; }
+    // The sentence of a choice question in panel `panel` as its question line shows it, word by
+    // word (line coordinates); empty for a spelling question or an empty panel.
+    const LineLayout& questionLayout(int panel) const { return m_rows[std::size_t(panel)].layout; }
     bool countdownRunning() const;
 
     // ---- ExamView
@@ -68,6 +72,7 @@ private:
         std::array<QPointer<QRadioButton>, 3> choices;
         QPointer<QLineEdit> answer;
         QPointer<QLabel> note;
+        LineLayout layout;
     };
     void buildRow(int panel);
 

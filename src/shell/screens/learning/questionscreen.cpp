@@ -75,6 +75,8 @@ constexpr int kPhonSize = 16;
 constexpr int kQuestionSize = 14;
 constexpr int kExampleSize = 18;
 constexpr QPoint kExampleStart{2, 2};
+// A word's pointing range starts this far left of where it is drawn.
+constexpr int kExampleLeadIn = 2;
 constexpr int kNoteSize = 14;
 constexpr int kMoreInfoSize = 13;
 constexpr int kSummarySize = 16;
@@ -272,6 +274,8 @@ void QuestionScreen::ResetFuxiControl(LearningItem learnItem) {
         m_sentBox->clear();
         m_sentBox->move(kSentBoxRect.topLeft());
         m_sentLine->clear();
+        m_exampleLayout.clear();
+        Q_EMIT sentenceLineCleared();
         m_caption->clear();
         m_keyList->clear();
         m_keyLine->clear();
@@ -339,6 +343,8 @@ void QuestionScreen::DrawMeaningForSpelling(const Ask& ask) {
         constexpr int kMeaningSize = 12;
         constexpr int kHintSize = 14;
         m_sentLine->clear();
+        m_exampleLayout.clear();
+        Q_EMIT sentenceLineCleared();
         const int w1 = TextWidth(ask.WordClass, kClassSize, false);
         DrawText(*m_sentLine, ask.WordClass, kClassSize, ShellColours::RoyalBlue, 3, 5);
         DrawText(*m_sentLine, ask.CnMean, kMeaningSize, ShellColours::RoyalBlue, w1 + 6, 8);
@@ -349,12 +355,17 @@ void QuestionScreen::DrawMeaningForSpelling(const Ask& ask) {
 
 void QuestionScreen::drawExampleLine(const Ask& ask) {
     m_sentLine->clear();
-    int x = kExampleStart.x();
-    for (const LineToken& token : ExampleLineTokens(ask.EnSent, ask.jPlace)) {
-        DrawText(*m_sentLine, token.text, kExampleSize, token.red ? ShellColours::Red : ShellColours::Navy, x,
-                 kExampleStart.y());
-        x += TextWidth(u" "_s + token.text, kExampleSize, false);
-    }
+    const QList<LineToken> tokens = ExampleLineTokens(ask.EnSent, ask.jPlace);
+    QStringList texts;
+    for (const LineToken& token : tokens)
+        texts.append(token.text);
+    // The layout that is drawn is the one the pointer is tested against.
+    m_exampleLayout =
+        LayOutExampleLine(texts, 0, [](const QString& text) { return TextWidth(text, kExampleSize, false); });
+    for (qsizetype j = 0; j < tokens.size(); ++j)
+        DrawText(*m_sentLine, tokens[j].text, kExampleSize,
+                 tokens[j].red ? ShellColours::Red : ShellColours::Navy,
+                 m_exampleLayout[j].left + kExampleLeadIn, kExampleStart.y());
 }
 
 void QuestionScreen::showSentenceNote(const QString& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "learningview.h"
+#include "linelayout.h"
 #include "paintsurface.h"
 #include "vocabulary.h"
 
@@ -48,6 +49,8 @@ public:
     QTextEdit* summary() const { return m_summary; }
     // The picture each review button shows.
     QString reviewPicture(int index) const;
+    // The example on the sentence line as drawn, word by word; empty while it shows none.
+    const LineLayout& exampleLayout() const { return m_exampleLayout; }
 
     // ---- LearningView
     void showQuestionScreen() override;
@@ -95,6 +98,8 @@ Q_SIGNALS:
     void reviewButtonReleased(int index, Qt::MouseButton button);
     void scaleDigitClicked(int digit);
     void pressed();
+    // The sentence line was emptied for another question: what was pointed at on it is gone.
+    void sentenceLineCleared();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -129,4 +134,5 @@ private:
     bool m_goNext = false;
     bool m_hasVoice = false;
     std::array<QString, 3> m_reviewPictures;
+    LineLayout m_exampleLayout;
 };

@@ -33,6 +33,9 @@ constexpr int kMeaningY = 50;
 // The example line (y 80 to 100) and the Chinese sentence's own line below it. The texts after
 // the labels start where the widest label ends.
 constexpr int kExampleY = 80;
+constexpr int kExampleHeight = 21;
+// A word's pointing range starts this far left of where it is drawn.
+constexpr int kExampleLeadIn = 2;
 constexpr int kLabelGap = 6;
 constexpr int kOwnLineY = 104;
 constexpr int kRightEdge = 970;
@@ -166,8 +169,13 @@ void PreviewPanel::hidePreview() {
     hide();
 }
 
+QRect PreviewPanel::exampleBand() {
+    return {0, kExampleY, kGeometry.width(), kExampleHeight};
+}
+
 void PreviewPanel::showEntry(const PreviewPage& page) {
     clear();
+    m_exampleLayout.clear();
     const int textX = kLeft + TextWidth(u"【释义】"_s, kLineSize, false) + kLabelGap;
     const QString number = u"【"_s + QString::number(page.number) + u"】"_s;
     DrawText(*this, number, kNumberSize, ShellColours::Navy, kLeft, kHeadwordY + kNumberDown);
@@ -190,8 +198,17 @@ void PreviewPanel::showEntry(const PreviewPage& page) {
 
     if (!page.exampleLabel.isEmpty()) {
         DrawText(*this, page.exampleLabel, kLineSize, ShellColours::RoyalBlue, kLeft, kExampleY);
+        QStringList texts;
+        for (const LineToken& token : page.example)
+            texts.append(token.text);
+        // The layout that is drawn is the one the pointer is tested against.
+        m_exampleLayout = LayOutExampleLine(texts, textX - kExampleLeadIn, [](const QString& text) {
+            return TextWidth(text, kLineSize, false);
+        });
         x = textX;
-        for (const LineToken& token : page.example) {
+        for (qsizetype j = 0; j < page.example.size(); ++j) {
+            const LineToken& token = page.example[j];
+            x = m_exampleLayout[j].left + kExampleLeadIn;
             DrawText(*this, token.text, kLineSize, token.red ? ShellColours::Red : ShellColours::Navy, x,
                      kExampleY);
             x += TextWidth(token.text + u" "_s, kLineSize, false);

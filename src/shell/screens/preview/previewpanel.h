@@ -1,5 +1,6 @@
 #pragma once
 
+#include "linelayout.h"
 #include "paintsurface.h"
 #include "previewview.h"
 
@@ -47,6 +48,10 @@ public:
     QTextEdit* notePane() const { return m_notes; }
     // The digit shown as current in the familiarity row; -1 for none.
     int currentDigit() const { return m_digit; }
+    // The English example as drawn, word by word (page coordinates); empty without one.
+    const LineLayout& exampleLayout() const { return m_exampleLayout; }
+    // The band of the page where the example line lies.
+    static QRect exampleBand();
 
     // ---- PreviewView
     void showPreview() override;
@@ -97,4 +102,5 @@ private:
     int m_digit = -1;
     bool m_invitation = true;
     bool m_settingText = false;
+    LineLayout m_exampleLayout;
 };
