@@ -11,6 +11,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 int g_faultCountdown = -1;
+QString g_faultDescription;
 
 // Counts one statement against the injected fault countdown.
 void countStatement() {
@@ -18,7 +19,7 @@ void countStatement() {
         return;
     if (g_faultCountdown == 0) {
         g_faultCountdown = -1;
-        throw Failure(u"injected database fault"_s);
+        throw Failure(g_faultDescription);
     }
     --g_faultCountdown;
 }
@@ -190,8 +191,9 @@ void Savepoint::release() {
     m_open = false;
 }
 
-void SetSqlFaultCountdown(int successes) {
+void SetSqlFaultCountdown(int successes, QStringView description) {
     g_faultCountdown = successes;
+    g_faultDescription = description.toString();
 }
 
 void CountWorkStep() {
