@@ -6,6 +6,7 @@
 #include "recordsschema.h"
 #include "sql.h"
 #include "sqliteconnection.h"
+#include "storagefault.h"
 #include "unprivilegedrun.h"
 #include "username.h"
 
@@ -322,6 +323,57 @@ TEST_F(RecDBTest, RecordsFileThatCannotBeWrittenEndsTheProgramUntouched) {
     EXPECT_EQ(reporter.messages[0].text, u"数据未找到，请检查数据文件User1学习记录7.dat是否存在！"_s);
     EXPECT_FALSE(rec->isOpen());
     EXPECT_EQ(fileBytes(recordsFile()), before);
+}
+
+TEST_F(RecDBTest, AStartThatCannotUseTheFileSaysWhatIsWrongAndLeavesItUntouched) {
+    createFirstUser();
+    rec->SetLastUser(u"User1"_s);
+    rec->CloseRecDB();
+    const QByteArray before = fileBytes(recordsFile());
+    // SQLite's own descriptions of the refusals, injected at every statement of the opening in
+    // turn: the schema reads, the quick check and the write probe.
+    const struct {
+        const char* what;
+        QString description;
+        QString message;
+    } refusals[] = {
+        {"a full disk", kInjectedDiskFull.toString(),
+         u"磁盘空间不足，无法使用数据记录文件User1学习记录7.dat。请腾出一些磁盘空间，然后重新启动本软件！"_s},
+        {"a lock held by another program", u"database is locked"_s,
+         u"数据记录文件User1学习记录7.dat正被另一个正在运行的语汇宝盒使用，请先关闭那个程序，然后重新启动本软件！"_s},
+        {"a read-only file", u"attempt to write a readonly database"_s,
+         u"数据记录文件User1学习记录7.dat或它所在的文件夹是只读的，学习记录无法保存。请取消只读属性，然后重新启动本软件！"_s},
+    };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.what);
+        int failures = 0;
+        for (int successes = 0;; ++successes) {
+            ASSERT_LT(successes, 100) << "the file never opened";
+            SCOPED_TRACE(testing::Message() << "refused after " << successes << " statements");
+            reporter.messages.clear();
+            restart();
+            SetSqlFaultCountdown(successes, refusal.description);
+            bool ended = false;
+            try {
+                rec->ConnRecDB(u"User1"_s);
+            } catch (const ProgramEnd&) {
+                ended = true;
+            }
+            SetSqlFaultCountdown(-1);
+            if (!ended) {
+                EXPECT_TRUE(rec->isOpen());
+                EXPECT_TRUE(reporter.messages.isEmpty());
+                break;
+            }
+            ++failures;
+            ASSERT_EQ(reporter.messages.size(), 1);
+            EXPECT_EQ(reporter.messages[0].text, refusal.message);
+            EXPECT_FALSE(rec->isOpen());
+            EXPECT_EQ(fileBytes(recordsFile()), before);
+            EXPECT_EQ(rec->hLastUser(), u"User1"_s) << "nothing is wrong with the file itself";
+        }
+        EXPECT_GT(failures, 14) << "every table of the schema was read";
+    }
 }
 
 TEST_F(RecDBTest, ReadOnlyProgramFolderEndsTheProgramAndCreatesNothing) {
