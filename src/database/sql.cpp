@@ -150,6 +150,8 @@ Transaction::~Transaction() {
 }
 
 void Transaction::commit() {
+    // A commit is the step that meets a full disk: it counts against the fault countdown too.
+    countStatement();
     if (!m_db.commit())
         throw Failure(m_db.lastError().text());
     m_open = false;
@@ -158,6 +160,11 @@ void Transaction::commit() {
 bool Transaction::commitIfIntact() noexcept {
     if (!m_intact || !m_open)
         return false;
+    try {
+        countStatement();
+    } catch (const Failure&) {
+        return false;
+    }
     if (!m_db.commit())
         return false;
     m_open = false;

@@ -95,7 +95,7 @@ private:
     bool m_open = false;
 };
 
-// Fault injection for tests: after `successes` more statements or queries succeed, the next one
+// Fault injection for tests: after `successes` more statements, queries or commits succeed, the next one
 // fails as if the engine had refused it; a negative value switches the injection off. The failure
 // carries `description`, so that a test can make it look like a particular refusal of SQLite
 // (kInjectedDiskFull for a full disk).
