@@ -11,6 +11,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 int g_faultCountdown = -1;
+QString g_faultDescription;
 
 // Counts one statement against the injected fault countdown.
 void countStatement() {
@@ -18,7 +19,7 @@ void countStatement() {
         return;
     if (g_faultCountdown == 0) {
         g_faultCountdown = -1;
-        throw Failure(u"injected database fault"_s);
+        throw Failure(g_faultDescription);
     }
     --g_faultCountdown;
 }
@@ -149,6 +150,8 @@ Transaction::~Transaction() {
 }
 
 void Transaction::commit() {
+    // A commit is the step that meets a full disk: it counts against the fault countdown too.
+    countStatement();
     if (!m_db.commit())
         throw Failure(m_db.lastError().text());
     m_open = false;
@@ -157,6 +160,11 @@ void Transaction::commit() {
 bool Transaction::commitIfIntact() noexcept {
     if (!m_intact || !m_open)
         return false;
+    try {
+        countStatement();
+    } catch (const Failure&) {
+        return false;
+    }
     if (!m_db.commit())
         return false;
     m_open = false;
@@ -190,8 +198,9 @@ void Savepoint::release() {
     m_open = false;
 }
 
-void SetSqlFaultCountdown(int successes) {
+void SetSqlFaultCountdown(int successes, QStringView description) {
     g_faultCountdown = successes;
+    g_faultDescription = description.toString();
 }
 
 void CountWorkStep() {

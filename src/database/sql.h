@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringView>
 #include <QVariantList>
 
 // Statements and queries on one SQLite connection. Values always travel as bound parameters
@@ -94,9 +95,13 @@ private:
     bool m_open = false;
 };
 
-// Fault injection for tests: after `successes` more statements or queries succeed, the next one
-// fails as if the engine had refused it; a negative value switches the injection off.
-void SetSqlFaultCountdown(int successes);
+// Fault injection for tests: after `successes` more statements, queries or commits succeed, the next one
+// fails as if the engine had refused it; a negative value switches the injection off. The failure
+// carries `description`, so that a test can make it look like a particular refusal of SQLite
+// (kInjectedDiskFull for a full disk).
+inline constexpr QStringView kInjectedFault = u"injected database fault";
+inline constexpr QStringView kInjectedDiskFull = u"database or disk is full";
+void SetSqlFaultCountdown(int successes, QStringView description = kInjectedFault);
 
 // Counts one step of work that is not a statement (a page batch of a file copy) against the fault
 // countdown, so that tests can make it fail half-way; throws the injected Failure when it is due.

@@ -2,7 +2,9 @@
 
 #include "clock.h"
 #include "guarded.h"
+#include "reporter.h"
 #include "resultstore.h"
+#include "storagefault.h"
 #include "vocabulary.h"
 #include "worddb.h"
 
@@ -17,9 +19,9 @@ ModelFigures ModelFiguresFor(const WordDb& words, float jiyili, LearningItem lea
     return figures;
 }
 
-void SaveResult(ResultStore& store, const QString& userName, LearningItem learnKind, LearningWay learnWay,
+bool SaveResult(ResultStore& store, const QString& userName, LearningItem learnKind, LearningWay learnWay,
                 Ask& theAsk, const ModelFigures& figures) {
-    guarded(u"6150 ", QString(), [&] {
+    try {
         const ResultOutcome outcome =
             DecideResult(theAsk, learnKind, learnWay, figures, CurrentClock().now());
 
@@ -47,8 +49,19 @@ void SaveResult(ResultStore& store, const QString& userName, LearningItem learnK
         row.Pjf = outcome.Pjf;
         row.Pjg = outcome.Pjg;
 
-        // The question shows its new values in the group summary even if the write fails.
-        ApplyResult(theAsk, outcome);
+        // The question takes its new values only once they are stored.
         store.WriteResult(userName, row);
-    });
+        ApplyResult(theAsk, outcome);
+        return true;
+    } catch (const ProgramEnd&) {
+        throw;
+    } catch (const Failure& failure) {
+        if (ClassifyStorageFailure(failure.description()) == StorageFault::DiskFull)
+            CurrentReporter().showMessage(kMessageTitle.toString(), kDiskFullSaveMessage.toString());
+        else
+            ReportError(FailureReportText(u"6150 ", QString(), failure.description()));
+    } catch (const std::exception& e) {
+        ReportError(FailureReportText(u"6150 ", QString(), QString::fromLocal8Bit(e.what())));
+    }
+    return false;
 }

@@ -17,6 +17,7 @@ ModelFigures ModelFiguresFor(const WordDb& words, float jiyili, LearningItem lea
 // The answer save of a finished question: runs the interval model on it, gives the question its
 // new count, score, score sum, familiarity and interval, and writes the result (record, book
 // familiarity, day and user counters) in one transaction at the time of the program's clock.
-// A failure is reported (6150); the database then keeps its old state.
-void SaveResult(ResultStore& store, const QString& userName, LearningItem learnKind, LearningWay learnWay,
+// A failure is reported (a full disk in plain words, else 6150); the database then keeps its old
+// state, and the question keeps the values it had. True when the result is stored.
+bool SaveResult(ResultStore& store, const QString& userName, LearningItem learnKind, LearningWay learnWay,
                 Ask& theAsk, const ModelFigures& figures);

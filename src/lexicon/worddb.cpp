@@ -24,6 +24,9 @@ constexpr QStringView kDriver = u"QSQLITE";
 constexpr QStringView kConfigFailureText = u"系统配置出错，请检查数据组件版本及配置！";
 // The file is missing, unreadable or not a word database.
 constexpr QStringView kDataMissingText = u"数据未找到，请检查数据文件Words7.dat是否存在！";
+// A word database that is there but not whole says so: it is the installation's file, and only a
+// new copy of it helps.
+constexpr QStringView kDamagedText = u"词库文件Words7.dat已损坏，无法使用。请重新安装本软件！";
 
 // Book number 0 is the user's sentence notebook, kept in the records database.
 constexpr QStringView kNotebookName = u"例句生词笔记本";
@@ -131,7 +134,7 @@ void WordDb::ConnWordDB() {
     } catch (const Failure& f) {
         qWarning("Words7.dat is damaged: %s", qUtf8Printable(f.description()));
         CloseWordDB();
-        EndProgram(kMessageTitle.toString(), kDataMissingText.toString());
+        EndProgram(kMessageTitle.toString(), kDamagedText.toString());
     }
 }
 

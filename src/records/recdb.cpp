@@ -4,12 +4,15 @@
 #include "datetext.h"
 #include "failure.h"
 #include "guarded.h"
+#include "loginpassword.h"
 #include "onlinebackup.h"
 #include "recordsfilecheck.h"
+#include "recordsfilelock.h"
 #include "recordsschema.h"
 #include "reporter.h"
 #include "sql.h"
 #include "sqliteconnection.h"
+#include "storagefault.h"
 #include "username.h"
 
 #include <filesystem>
@@ -39,13 +42,26 @@ constexpr QStringView kFileMissingMessage = u"数据记录文件丢失，请重�
 constexpr QStringView kConfigurationMessage = u"系统配置出错，请检查数据组件版本及配置！";
 constexpr QStringView kUserExistsMessage = u"该用户已经存在！";
 constexpr QStringView kNotFoundMessage = u"数据未找到！";
-// Added to the message about an unreadable records file: where it was kept.
-const QString kSetAsideMessage = u"\n\n该文件无法读取，已改名保存为：\n%1\n请重新启动本软件！"_s;
+// The messages of a records file that cannot be used, each saying what is wrong with it; %1 is
+// the file's name.
+const QString kDamagedMessage =
+    u"数据记录文件%1已损坏，无法读取。它已改名保存为：\n%2\n\n本次为该用户建立了新的学习记录文件。"
+    u"若有备份，可用“导入记录”恢复。"_s;
+const QString kDamagedKeptMessage = u"数据记录文件%1已损坏，无法读取，也无法改名保存。"
+                                    u"请把该文件移到别处或用“导入记录”恢复后重新启动本软件！"_s;
+const QString kInUseMessage = u"数据记录文件%1正被另一个正在运行的语汇宝盒使用，"
+                              u"请先关闭那个程序，然后重新启动本软件！"_s;
+const QString kReadOnlyMessage = u"数据记录文件%1或它所在的文件夹是只读的，学习记录无法保存。"
+                                 u"请取消只读属性，然后重新启动本软件！"_s;
+const QString kDiskFullStartMessage =
+    u"磁盘空间不足，无法使用数据记录文件%1。请腾出一些磁盘空间，然后重新启动本软件！"_s;
 // A file set aside keeps its name with this and the time before its extension.
 constexpr QStringView kSetAsideInfix = u".无法读取-";
 // Temporary names beside a file being written: a copy in progress, and the file a restore replaced.
 constexpr QStringView kPartSuffix = u".part";
 constexpr QStringView kReplacedSuffix = u".bak";
+// SQLite's rollback journal beside a database file.
+constexpr QStringView kJournalSuffix = u"-journal";
 constexpr QStringView kRestoreConnection = u"-restore";
 
 QString title() {
@@ -59,16 +75,63 @@ void showMessage(QStringView text) {
 // True when `db` is a records database that this process can write. The write is tried inside a
 // transaction that is rolled back, so the file stays as it was; it fails when the file or its
 // folder is read-only (SQLite needs a journal file beside the database for every write).
-bool isWritableRecordsDatabase(const QSqlDatabase& db) {
+// A failure is thrown with SQLite's description.
+void ProbeWrite(const QSqlDatabase& db) {
+    Transaction probe(db);
+    Execute(db, u"CREATE TABLE yh_write_probe (x)"_s);
+    // leaving the scope rolls the probe back
+}
+
+// True when the file or its folder refuses writes to this process.
+bool IsReadOnlyPlace(const QString& file) {
+    const QFileInfo info(file);
+    return !info.isWritable() || !QFileInfo(info.absolutePath()).isWritable();
+}
+
+// The message of a records file that opens but cannot be used, by what its failure says; the
+// wording of a file that cannot be found when nothing more precise is known.
+QString UnusableFileMessage(const QString& lastUser, const QString& file, const QString& description) {
+    const QString name = RecordsFileName(lastUser);
+    switch (ClassifyStorageFailure(description)) {
+    case StorageFault::DiskFull:
+        return kDiskFullStartMessage.arg(name);
+    case StorageFault::Locked:
+        return kInUseMessage.arg(name);
+    case StorageFault::ReadOnly:
+        return kReadOnlyMessage.arg(name);
+    case StorageFault::Damaged:
+    case StorageFault::Other:
+        break;
+    }
+    if (IsReadOnlyPlace(file))
+        return kReadOnlyMessage.arg(name);
+    return u"数据未找到，请检查数据文件"_s + lastUser + u"学习记录7.dat是否存在！"_s;
+}
+
+// A file with no table at all: what a first start leaves when it is ended while SQLite has not
+// yet written the first table (an empty file is an empty database to SQLite).
+bool IsEmptyDatabaseFile(const QString& path, const QString& connectionName) {
+    if (QFileInfo(path).size() == 0)
+        return true;
+    SqliteConnection connection(connectionName, path, SqliteConnection::Mode::ReadOnly);
     try {
-        if (!TableExists(db, u"Users"_s))
-            return false;
-        Transaction probe(db);
-        Execute(db, u"CREATE TABLE yh_write_probe (x)"_s);
-        return true; // leaving the scope rolls the probe back
+        return connection.open() &&
+               QueryValue(connection.db(), u"SELECT count(*) FROM sqlite_master"_s, {}, -1).toInt() == 0;
     } catch (const Failure&) {
         return false;
     }
+}
+
+std::filesystem::path NativePath(const QString& path) {
+    return std::filesystem::path(path.toStdU16String());
+}
+
+// Moves `from` over `to` in one step: a reader sees the old file or the new one, never a part.
+void ReplaceFile(const QString& from, const QString& to) {
+    std::error_code error;
+    std::filesystem::rename(NativePath(from), NativePath(to), error);
+    if (error)
+        throw Failure(u"不能替换文件"_s + to + u"："_s + QString::fromLocal8Bit(error.message()));
 }
 
 } // namespace
@@ -99,6 +162,10 @@ QString RecDB::todayText() const {
 }
 
 void RecDB::ConnRecDB(const QString& lastUser) {
+    openFile(lastUser, true);
+}
+
+void RecDB::openFile(const QString& lastUser, bool mayRebuild) {
     if (isOpen())
         return;
     if (!IsUsableUserName(lastUser))
@@ -109,33 +176,59 @@ void RecDB::ConnRecDB(const QString& lastUser) {
         letGoOfLastUser(lastUser);
         EndProgram(title(), kFileMissingMessage.toString());
     }
+    auto lock = std::make_unique<RecordsFileLock>(file);
+    if (!lock->acquire())
+        EndProgram(title(), kInUseMessage.arg(RecordsFileName(lastUser)));
     auto connection =
         std::make_unique<SqliteConnection>(m_connectionName, file, SqliteConnection::Mode::ReadWrite);
     if (!connection->isValid())
         EndProgram(title(), kConfigurationMessage.toString());
-    const QString notFound = u"数据未找到，请检查数据文件"_s + lastUser + u"学习记录7.dat是否存在！"_s;
     if (!connection->open())
-        EndProgram(title(), notFound);
+        EndProgram(title(), UnusableFileMessage(lastUser, file, connection->lastError()));
     QString problem;
     try {
-        // The learner's own file at every start: the quick check keeps the start short.
+        // The whole structure and SQLite's quick check, once at every start: a damaged file is
+        // found here, not half-way through a screen.
         problem = RecordsDatabaseProblem(connection->db(), RecordsCheck::Quick);
-    } catch (const Failure&) {
+    } catch (const Failure& failure) {
         // No verdict on the file (locked, an I/O error): it stays where it is.
-        EndProgram(title(), notFound);
+        EndProgram(title(), UnusableFileMessage(lastUser, file, failure.description()));
     }
     if (!problem.isEmpty()) {
-        // A file that is no records database is never overwritten: it is kept under a new name,
-        // and the user can start afresh.
         connection.reset();
-        const QString aside = setAside(file);
-        letGoOfLastUser(lastUser);
-        EndProgram(title(), aside.isEmpty() ? notFound : notFound + kSetAsideMessage.arg(aside));
+        lock.reset();
+        rebuildDamaged(lastUser, file, mayRebuild);
+        return;
     }
-    if (!isWritableRecordsDatabase(connection->db()))
-        EndProgram(title(), notFound);
+    try {
+        ProbeWrite(connection->db());
+    } catch (const Failure& failure) {
+        EndProgram(title(), UnusableFileMessage(lastUser, file, failure.description()));
+    }
     m_records = std::move(connection);
+    m_lock = std::move(lock);
     m_openUser = lastUser;
+}
+
+void RecDB::rebuildDamaged(const QString& lastUser, const QString& file, bool mayRebuild) {
+    const QString name = RecordsFileName(lastUser);
+    // A damaged file is never overwritten: it is kept under a new name, the user goes on with a
+    // new file, and one message says both.
+    const QString aside = setAside(file);
+    if (aside.isEmpty()) {
+        letGoOfLastUser(lastUser);
+        EndProgram(title(), kDamagedKeptMessage.arg(name));
+    }
+    showMessage(kDamagedMessage.arg(name, aside));
+    try {
+        if (!mayRebuild)
+            throw Failure(u"新建的数据记录文件没有通过检查。"_s);
+        createRecordsFile(file, lastUser, kDefaultLoginPassword.toString());
+    } catch (const Failure& failure) {
+        letGoOfLastUser(lastUser);
+        EndProgram(title(), UnusableFileMessage(lastUser, file, failure.description()));
+    }
+    openFile(lastUser, false);
 }
 
 void RecDB::letGoOfLastUser(const QString& userName) {
@@ -179,7 +272,12 @@ bool RecDB::CreateUserMDB(const QString& userName, const QString& loginPwd) {
             return false;
         }
         const QString file = recordsFilePath(userName);
-        // An existing file is reused as it is, never overwritten.
+        // An existing file is reused as it is, never overwritten; only one without a single table,
+        // which holds nothing of anybody, is built anew.
+        if (QFileInfo::exists(file) && IsEmptyDatabaseFile(file, m_connectionName + kCheckConnection)) {
+            if (!QFile::remove(file))
+                throw Failure(u"不能替换空的数据记录文件"_s + file);
+        }
         if (!QFileInfo::exists(file))
             createRecordsFile(file, userName, loginPwd);
         ConnRecDB(userName);
@@ -190,15 +288,19 @@ bool RecDB::CreateUserMDB(const QString& userName, const QString& loginPwd) {
 }
 
 void RecDB::createRecordsFile(const QString& path, const QString& userName, const QString& loginPwd) const {
+    // The file is built under a temporary name and renamed into place when complete: a program
+    // ended half-way leaves no file under the user's name, only a part that the next try removes.
+    const QString partial = path + kPartSuffix;
+    QFile::remove(partial);
+    QFile::remove(partial + kJournalSuffix);
     {
-        QFile file(path);
+        QFile file(partial);
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             throw Failure(u"不能创建数据记录文件"_s + path + u"："_s + file.errorString());
     }
-    // The file is ours from here on: if it cannot be completed, it goes again.
-    auto removeUnfinished = qScopeGuard([&] { QFile::remove(path); });
+    auto removeUnfinished = qScopeGuard([&] { QFile::remove(partial); });
     {
-        SqliteConnection connection(m_connectionName + kCreateConnection, path,
+        SqliteConnection connection(m_connectionName + kCreateConnection, partial,
                                     SqliteConnection::Mode::ReadWrite);
         if (!connection.isValid())
             EndProgram(title(), kConfigurationMessage.toString());
@@ -213,6 +315,9 @@ void RecDB::createRecordsFile(const QString& path, const QString& userName, cons
         writeInitialOptions(db, userName, todayText());
         transaction.commit();
     }
+    if (QFileInfo::exists(path))
+        throw Failure(u"数据记录文件"_s + path + u"已经存在。"_s);
+    ReplaceFile(partial, path);
     removeUnfinished.dismiss();
 }
 
@@ -226,6 +331,7 @@ void RecDB::CreateLearnRecTable() {
 
 void RecDB::CloseRecDB() {
     m_records.reset();
+    m_lock.reset();
     m_openUser.clear();
 }
 
@@ -306,22 +412,6 @@ bool RecDB::RecoverConnRecDB(const QString& path, QString& oldUser) {
 QString RecDB::replacedFilePath(const QString& recordsFile) {
     return recordsFile + kReplacedSuffix;
 }
-
-namespace {
-
-std::filesystem::path NativePath(const QString& path) {
-    return std::filesystem::path(path.toStdU16String());
-}
-
-// Moves `from` over `to` in one step: a reader sees the old file or the new one, never a part.
-void ReplaceFile(const QString& from, const QString& to) {
-    std::error_code error;
-    std::filesystem::rename(NativePath(from), NativePath(to), error);
-    if (error)
-        throw Failure(u"不能替换文件"_s + to + u"："_s + QString::fromLocal8Bit(error.message()));
-}
-
-} // namespace
 
 void RecDB::ExportRecordsFile(const QString& target) {
     if (!isOpen())

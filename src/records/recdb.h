@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+class RecordsFileLock;
 class SqliteConnection;
 
 // The learning-records store of the current user: one SQLite file per user in the program folder
@@ -42,18 +43,22 @@ public:
     // ---- The records database ----
 
     // Opens the records file of `lastUser` as the records connection; does nothing when one is
-    // open. A refused name, a missing file, a file that is not a records database or cannot be
-    // written shows its message and ends the program. A missing or unreadable file no longer
-    // names its user as the last user, so that the next start can go on with another user; an
-    // unreadable one (damaged, not a records database) is first renamed, never overwritten, and
-    // the message says where it went.
+    // open. The file is locked by its resolved path, so that no second copy of the program (from
+    // another program folder, through a link) uses it at the same time. A file that is not a whole
+    // records database (a table or column missing, SQLite's quick check failing) is renamed, never
+    // overwritten, and the user goes on with a new file; one message says where the old one went.
+    // A refused name, a missing file, a file in use, read-only, on a full disk or otherwise
+    // unusable shows a message that says which, and ends the program. A missing file no longer
+    // names its user as the last user, so that the next start can go on with another user.
     void ConnRecDB(const QString& lastUser);
 
     // Registers a new user in the word database and gives him a records database with all
     // tables, his user row (login password stored hashed) and the initial options, then opens it.
     // A name the word database already lists: "该用户已经存在！", nothing changes. An existing file
-    // of an unlisted name is listed and opened unchanged. The new file is built in one transaction
-    // and appears whole or not at all. True when the user's records database is open afterwards.
+    // of an unlisted name is listed and opened unchanged, unless it has no table at all (left by
+    // a first start that was ended early): that one is built anew. The new file is built under a
+    // temporary name and renamed into place: it appears whole or not at all. True when the user's records
+    // database is open afterwards.
     bool CreateUserMDB(const QString& userName, const QString& loginPwd);
 
     // The four notebook tables and their Notes rows, on the records connection.
@@ -123,7 +128,8 @@ public:
     void SaveUseTime2(const QString& learnMode, float times, int wordCnt);
     // Both bookings of a question's minutes, the user's use time and the learning mode's, in one
     // commit: every commit of the records file waits for the disk, and the next question should
-    // not wait twice.
+    // not wait twice. A failure is reported once (a full disk in plain words, else 6140) and
+    // leaves both bookings as they were.
     void SaveQuestionTime(const QString& userName, const QString& learnMode, float minutes);
     // Minutes of use today (unchanged when the day in the row is another) and in total.
     // A failure is thrown to the caller.
@@ -163,13 +169,21 @@ public:
     void RollDayOver();
 
 private:
-    // Builds a complete new records file at `path` (which must not exist) in one transaction;
-    // on failure the file is removed again and the failure thrown.
+    // ConnRecDB; `mayRebuild`: a damaged file may be replaced by a new one (once per open).
+    void openFile(const QString& lastUser, bool mayRebuild);
+    // Sets the damaged file aside, tells the learner, and opens a new file for `lastUser`.
+    void rebuildDamaged(const QString& lastUser, const QString& file, bool mayRebuild);
+    // Builds a complete new records file at `path` (which must not exist) under a temporary
+    // name in one transaction and renames it into place; on failure nothing stays behind and the
+    // failure is thrown.
     void createRecordsFile(const QString& path, const QString& userName, const QString& loginPwd) const;
     // The statements of AddNewUser and InitOptions on `db`; a failure is thrown.
     static void writeNewUserRow(const QSqlDatabase& db, const QString& name, const QString& pwd,
                                 const QString& today);
     static void writeInitialOptions(const QSqlDatabase& db, const QString& userName, const QString& today);
+    // The two bookings of use time without their own report; a failure is thrown.
+    void addUseTime(const QString& userName, float useTime) const;
+    void addModeTime(const QString& learnMode, float times, int wordCnt) const;
     // The stored value of an option ("" when it has no row); a failure is thrown.
     QString storedOptValue(const QString& optName) const;
     void storeOptValue(const QString& optName, const QString& optValue) const;
@@ -184,5 +198,6 @@ private:
     QSqlDatabase m_wordDb;
     QString m_connectionName;
     std::unique_ptr<SqliteConnection> m_records;
-    QString m_openUser; // whose records file m_records holds
+    std::unique_ptr<RecordsFileLock> m_lock; // held while m_records is open
+    QString m_openUser;                      // whose records file m_records holds
 };

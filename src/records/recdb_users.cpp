@@ -9,6 +9,7 @@
 #include "recordhelpers_p.h"
 #include "reporter.h"
 #include "sql.h"
+#include "storagefault.h"
 #include "username.h"
 #include "vocabulary.h"
 
@@ -144,17 +145,20 @@ void RecDB::GetUserInfo(const QString& userName, float& useTime, float& finger) 
 }
 
 void RecDB::SaveUseTime(const QString& userName, float useTime) {
-    guarded(u"6125 ", u"UserName:"_s + userName + u",UseTime:"_s + NumberText(useTime), [&] {
-        // One statement: the total and the day's time change together, and the total is added to
-        // in place, so a failed read can never reset it.
-        const QString today = todayText();
-        const double minutes = useTime;
-        Execute(records(),
-                u"UPDATE Users SET sysj = round(coalesce(sysj, 0) + ?, ?),"
-                u" Lastsj = round(CASE WHEN LastRiqi = ? THEN coalesce(Lastsj, 0) + ? ELSE ? END, ?),"
-                u" LastRiqi = ? WHERE Name = ?"_s,
-                {minutes, kMinuteDecimals, today, minutes, minutes, kMinuteDecimals, today, userName});
-    });
+    guarded(u"6125 ", u"UserName:"_s + userName + u",UseTime:"_s + NumberText(useTime),
+            [&] { addUseTime(userName, useTime); });
+}
+
+void RecDB::addUseTime(const QString& userName, float useTime) const {
+    // One statement: the total and the day's time change together, and the total is added to in
+    // place, so a failed read can never reset it.
+    const QString today = todayText();
+    const double minutes = useTime;
+    Execute(records(),
+            u"UPDATE Users SET sysj = round(coalesce(sysj, 0) + ?, ?),"
+            u" Lastsj = round(CASE WHEN LastRiqi = ? THEN coalesce(Lastsj, 0) + ? ELSE ? END, ?),"
+            u" LastRiqi = ? WHERE Name = ?"_s,
+            {minutes, kMinuteDecimals, today, minutes, minutes, kMinuteDecimals, today, userName});
 }
 
 float RecDB::hUseTime() {
@@ -167,22 +171,24 @@ void RecDB::SaveUseTime2(const QString& learnMode, float times, int wordCnt) {
     guarded(u"6140 ",
             u"LearnMode:"_s + learnMode + u",Times:"_s + NumberText(times) + u",WordCnt:"_s +
                 QString::number(wordCnt),
-            [&] {
-                const QSqlDatabase db = records();
-                const Records rows =
-                    QueryRows(db, u"SELECT WordCnt, Times FROM UseTime WHERE LearnMode = ?"_s, {learnMode});
-                if (rows.eof()) {
-                    Execute(db, u"INSERT INTO UseTime(LearnMode, WordCnt, Times) VALUES (?, ?, ?)"_s,
-                            {learnMode, wordCnt, roundTo(times, kMinuteDecimals)});
-                    return;
-                }
-                // A save always counts: no minutes count as a tenth, no count as one.
-                const double added = times == 0 ? kMinimumModeMinutes : double(times);
-                const int count = rows.value(0).toInt() + (wordCnt == 0 ? 1 : wordCnt);
-                const double total = roundTo(rows.value(1).toDouble() + added, kMinuteDecimals);
-                Execute(db, u"UPDATE UseTime SET WordCnt = ?, Times = ? WHERE LearnMode = ?"_s,
-                        {count, total, learnMode});
-            });
+            [&] { addModeTime(learnMode, times, wordCnt); });
+}
+
+void RecDB::addModeTime(const QString& learnMode, float times, int wordCnt) const {
+    const QSqlDatabase db = records();
+    const Records rows =
+        QueryRows(db, u"SELECT WordCnt, Times FROM UseTime WHERE LearnMode = ?"_s, {learnMode});
+    if (rows.eof()) {
+        Execute(db, u"INSERT INTO UseTime(LearnMode, WordCnt, Times) VALUES (?, ?, ?)"_s,
+                {learnMode, wordCnt, roundTo(times, kMinuteDecimals)});
+        return;
+    }
+    // A save always counts: no minutes count as a tenth, no count as one.
+    const double added = times == 0 ? kMinimumModeMinutes : double(times);
+    const int count = rows.value(0).toInt() + (wordCnt == 0 ? 1 : wordCnt);
+    const double total = roundTo(rows.value(1).toDouble() + added, kMinuteDecimals);
+    Execute(db, u"UPDATE UseTime SET WordCnt = ?, Times = ? WHERE LearnMode = ?"_s,
+            {count, total, learnMode});
 }
 
 void RecDB::GetUseTime(float& todayTime, float& totalTime) {
@@ -296,8 +302,19 @@ void RecDB::GetLastBook(int& bookID, QString& bookName) {
 }
 
 void RecDB::SaveQuestionTime(const QString& userName, const QString& learnMode, float minutes) {
-    Transaction transaction(records());
-    SaveUseTime(userName, minutes);
-    SaveUseTime2(learnMode, minutes, 0);
-    transaction.commit();
+    // This operation owns the transaction; the two bookings inside throw to it, so that a failure
+    // is reported once and both bookings stay as they were.
+    try {
+        Transaction transaction(records());
+        addUseTime(userName, minutes);
+        addModeTime(learnMode, minutes, 0);
+        transaction.commit();
+    } catch (const Failure& failure) {
+        if (ClassifyStorageFailure(failure.description()) == StorageFault::DiskFull)
+            CurrentReporter().showMessage(kMessageTitle.toString(), kDiskFullMessage.toString());
+        else
+            ReportError(FailureReportText(u"6140 ",
+                                          u"UserName:"_s + userName + u",UseTime:"_s + NumberText(minutes),
+                                          failure.description()));
+    }
 }

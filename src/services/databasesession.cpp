@@ -4,11 +4,14 @@
 #include "databasepointedwords.h"
 #include "databaserecordsbackup.h"
 #include "entrylookup.h"
+#include "failure.h"
 #include "loginpassword.h"
 #include "recdb.h"
 #include "recordspreviewdata.h"
+#include "reporter.h"
 #include "statistics.h"
 #include "user.h"
+#include "username.h"
 #include "userprofile.h"
 #include "worddb.h"
 #include "worddbdictionarydata.h"
@@ -21,6 +24,9 @@ namespace {
 
 // The user of a first start, when the word database names no last user.
 constexpr QStringView kFirstUser = u"User1";
+// Shown when the word database names a last user whose name cannot name a records file.
+constexpr QStringView kBadLastUserMessage =
+    u"词库中记录的上次用户名无效（不能用作文件名），已不再使用。本次改用其他用户的学习记录。";
 // The use time of learning groups is booked under this learning mode.
 constexpr QStringView kLearningMode = u"Fuxi";
 
@@ -59,7 +65,18 @@ void DatabaseSession::open() {
     m_words->ConnWordDB();
     m_records = std::make_unique<RecDB>(m_programFolder, m_words->connection());
     m_options = std::make_unique<RecordsOptions>(*m_records);
-    const QString lastUser = m_records->hLastUser();
+    QString lastUser = m_records->hLastUser();
+    if (!lastUser.isEmpty() && !IsUsableUserName(lastUser)) {
+        // A damaged or edited word database: the name cannot name a file. It is let go of, said
+        // once, and the start goes on as without a last user, so that nobody is locked out.
+        try {
+            m_records->forgetLastUser(lastUser);
+        } catch (const Failure&) {
+            // The user chosen below is stored as the last user all the same.
+        }
+        CurrentReporter().showMessage(kMessageTitle.toString(), kBadLastUserMessage.toString());
+        lastUser.clear();
+    }
     if (!lastUser.isEmpty()) {
         // A missing or unreadable file ends the program here, and the user is no longer the
         // last one: the restart goes on below.

@@ -26,8 +26,9 @@ public:
     // Headword, meaning, example and notes of a question shown for the first time.
     virtual void SetAskMeanSent(Ask& ask, LearningWay learnWay, LearningItem learnItem) = 0;
 
-    // The finished question's new history, written to its record.
-    virtual void SaveResult(const QString& userName, LearningItem learnItem, LearningWay learnWay, Ask& ask,
+    // The finished question's new history, written to its record. False when it could not be
+    // stored (reported already): the question then keeps its old history.
+    virtual bool SaveResult(const QString& userName, LearningItem learnItem, LearningWay learnWay, Ask& ask,
                             const User& user) = 0;
     // An entry that cannot be asked is retired.
     virtual void SetDelWord1(const Ask& ask, LearningItem learnItem) = 0;

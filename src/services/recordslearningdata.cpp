@@ -72,7 +72,7 @@ void RecordsLearningData::SetAskMeanSent(Ask& ask, LearningWay learnWay, Learnin
     QuestionBuilder(words(), records()).SetAskMeanSent(ask, learnWay, learnItem);
 }
 
-void RecordsLearningData::SaveResult(const QString& userName, LearningItem learnItem, LearningWay learnWay,
+bool RecordsLearningData::SaveResult(const QString& userName, LearningItem learnItem, LearningWay learnWay,
                                      Ask& ask, const User& user) {
     ModelFigures figures;
     figures.Jiyili = user.Jiyili;
@@ -81,7 +81,7 @@ void RecordsLearningData::SaveResult(const QString& userName, LearningItem learn
         figures.WordUseCnt = lexicon.hWordUseCnt(ask.IndexID, ask.Kind);
         figures.ActiveWord = lexicon.hIsActiveWord(ask.Word);
     }
-    ::SaveResult(resultStore(), userName, learnItem, learnWay, ask, figures);
+    return ::SaveResult(resultStore(), userName, learnItem, learnWay, ask, figures);
 }
 
 void RecordsLearningData::SetDelWord1(const Ask& ask, LearningItem learnItem) {

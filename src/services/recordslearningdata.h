@@ -25,7 +25,7 @@ public:
     void ChooseOld2(Job& job, const KeyedList<Job::AskPtr>& asks1, const QString& bookName, int bookId,
                     LearningItem learnItem) override;
     void SetAskMeanSent(Ask& ask, LearningWay learnWay, LearningItem learnItem) override;
-    void SaveResult(const QString& userName, LearningItem learnItem, LearningWay learnWay, Ask& ask,
+    bool SaveResult(const QString& userName, LearningItem learnItem, LearningWay learnWay, Ask& ask,
                     const User& user) override;
     void SetDelWord1(const Ask& ask, LearningItem learnItem) override;
     void SetDelWord2(const Ask& ask, LearningItem learnItem) override;

@@ -19,6 +19,7 @@ namespace {
 
 const QString kTitle = u"友情提示："_s;
 const QString kDataMissing = u"数据未找到，请检查数据文件Words7.dat是否存在！"_s;
+const QString kDamaged = u"词库文件Words7.dat已损坏，无法使用。请重新安装本软件！"_s;
 
 // Runs statements on a word database file outside WordDb, to prepare or damage it.
 void ExecuteOnFile(const QString& file, const QStringList& statements) {
@@ -119,7 +120,7 @@ TEST(WordDbFile, MissingFileShowsTheMessageEndsTheProgramAndCreatesNoFile) {
     EXPECT_FALSE(QFile::exists(words.filePath()));
 }
 
-TEST(WordDbFile, DamagedFileShowsTheMessageAndEndsTheProgram) {
+TEST(WordDbFile, DamagedFileSaysSoAndEndsTheProgramLeavingTheFileAsItWas) {
     struct Case {
         const char* name;
         std::function<void(const QString& file)> damage;
@@ -134,6 +135,10 @@ TEST(WordDbFile, DamagedFileShowsTheMessageAndEndsTheProgram) {
     const auto statements = [](QStringList sql) {
         return [sql](const QString& file) { ExecuteOnFile(file, sql); };
     };
+    // Keeps the first `bytes` of the file.
+    const auto truncate = [](qint64 bytes) {
+        return [bytes](const QString& file) { ASSERT_TRUE(QFile::resize(file, bytes)); };
+    };
     const Case cases[] = {
         {"a text file, not a database", overwrite("Words of a vocabulary list, one per line.\n")},
         {"an empty file", overwrite(QByteArray())},
@@ -141,19 +146,26 @@ TEST(WordDbFile, DamagedFileShowsTheMessageAndEndsTheProgram) {
         {"a column is missing", statements({u"ALTER TABLE Words DROP COLUMN PartPhone"_s})},
         {"the table of a listed book is missing",
          statements({u"DROP TABLE \"考研英语大纲词汇及常用词组\""_s})},
+        {"truncated to its header page", truncate(4096)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString folder = CopyOfFixtureProgramFolder();
         c.damage(QDir(folder).filePath(u"Words7.dat"_s));
+        QFile damagedFile(QDir(folder).filePath(u"Words7.dat"_s));
+        ASSERT_TRUE(damagedFile.open(QIODevice::ReadOnly));
+        const QByteArray damaged = damagedFile.readAll();
+        damagedFile.close();
         RecordingReporter reporter;
         WordDb words(folder);
         EXPECT_THROW(words.ConnWordDB(), ProgramEnd);
         ASSERT_EQ(reporter.messages.size(), 1);
         EXPECT_EQ(reporter.messages[0].title, kTitle);
-        EXPECT_EQ(reporter.messages[0].text, kDataMissing);
+        EXPECT_EQ(reporter.messages[0].text, kDamaged);
         EXPECT_FALSE(words.isOpen());
         EXPECT_FALSE(words.connection().isValid());
+        ASSERT_TRUE(damagedFile.open(QIODevice::ReadOnly));
+        EXPECT_EQ(damagedFile.readAll(), damaged) << "nothing of it is overwritten";
     }
 }
 

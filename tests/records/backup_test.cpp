@@ -208,6 +208,44 @@ TEST_F(BackupTest, ARestoreWhoseCopyFailsHalfWayLeavesTheCurrentFileIntact) {
     EXPECT_EQ(rec->GetOptValue(u"LearnWays"_s), u"2"_s);
 }
 
+TEST_F(BackupTest, ARestoreFailingAtAnyStepLosesNoFileAndLeavesNothingBehind) {
+    createFirstUser();
+    growRecords();
+    const QString backup = path(u"backup.dat"_s);
+    rec->ExportRecordsFile(backup);
+    rec->SetOptValue(u"LearnWays"_s, u"2"_s);
+    const QByteArray current = fileBytes(recordsFile());
+    const QByteArray backupBytes = fileBytes(backup);
+    const QStringList filesBefore = folderFiles();
+
+    // Fail the copy's page batches, the check's reads of the copy, each in turn, until the
+    // restore goes through: before that, the user's file and the backup are as they were.
+    for (int successes = 0;; ++successes) {
+        ASSERT_LT(successes, 200) << "the restore never completed";
+        SCOPED_TRACE(testing::Message() << "fault after " << successes << " steps");
+        SetSqlFaultCountdown(successes);
+        bool restored = true;
+        try {
+            rec->RestoreRecordsFile(backup, u"User1"_s);
+        } catch (const Failure&) {
+            restored = false;
+        }
+        SetSqlFaultCountdown(-1);
+        EXPECT_EQ(fileBytes(backup), backupBytes);
+        if (restored) {
+            EXPECT_EQ(fileBytes(RecDB::replacedFilePath(recordsFile())), current);
+            restart().ConnRecDB(u"User1"_s);
+            EXPECT_NE(rec->GetOptValue(u"LearnWays"_s), u"2"_s) << "the backup's own value";
+            break;
+        }
+        EXPECT_EQ(fileBytes(recordsFile()), current);
+        EXPECT_EQ(folderFiles(), filesBefore) << "no partial copy and no .bak stay behind";
+        restart().ConnRecDB(u"User1"_s);
+        EXPECT_EQ(rec->GetOptValue(u"LearnWays"_s), u"2"_s);
+    }
+    EXPECT_TRUE(reporter.messages.isEmpty());
+}
+
 TEST_F(BackupTest, ARestoreForAnotherUserThanTheFileNamesIsRefused) {
     createFirstUser();
     const QString backup = path(u"backup.dat"_s);

@@ -3,6 +3,7 @@
 #include "failure.h"
 #include "recordsfixture.h"
 #include "sql.h"
+#include "storagefault.h"
 
 #include <chrono>
 #include <functional>
@@ -177,6 +178,51 @@ TEST_F(OptionsTest, UseTimeAddsUpPerDayAndInTotal) {
     rec->SaveUseTime(u"Nobody"_s, 9.0f);
     EXPECT_FLOAT_EQ(rec->hUseTime(), 7.85f);
     EXPECT_TRUE(reporter.messages.isEmpty());
+}
+
+TEST_F(OptionsTest, AQuestionsTimeIsBookedWholeOrNotAtAllWithOneMessage) {
+    // A fault at any statement of the booking (or at its commit): one message, and the user's
+    // time and the mode's time stay as they were; never a second report about a transaction
+    // that SQLite has already ended.
+    const struct {
+        const char* what;
+        QStringView description;
+        QString expected;
+    } faults[] = {
+        {"a refused statement", kInjectedFault,
+         u"6140 UserName:User1,UseTime:1.5\r\ninjected database fault"_s},
+        {"a full disk", kInjectedDiskFull, kDiskFullMessage.toString()},
+    };
+    const auto booked = [&] {
+        const QVariant modeTime =
+            QueryValue(rec->records(), u"SELECT Times FROM UseTime WHERE LearnMode = 'Fuxi'"_s, {}, 0);
+        return QStringList{userValue(u"sysj"_s).toString(), userValue(u"Lastsj"_s).toString(),
+                           modeTime.toString()};
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.what);
+        for (int successes = 0;; ++successes) {
+            ASSERT_LT(successes, 20) << "the booking never completed";
+            SCOPED_TRACE(testing::Message() << "fault after " << successes << " statements");
+            const QStringList before = booked();
+            reporter.messages.clear();
+            SetSqlFaultCountdown(successes, fault.description);
+            rec->SaveQuestionTime(u"User1"_s, u"Fuxi"_s, 1.5f);
+            SetSqlFaultCountdown(-1);
+            if (reporter.messages.isEmpty()) {
+                EXPECT_DOUBLE_EQ(booked()[0].toDouble(), before[0].toDouble() + 1.5);
+                EXPECT_DOUBLE_EQ(booked()[2].toDouble(), before[2].toDouble() + 1.5);
+                break;
+            }
+            ASSERT_EQ(reporter.messages.size(), 1);
+            EXPECT_TRUE(reporter.messages[0].text.contains(fault.expected))
+                << reporter.messages[0].text.toStdString();
+            EXPECT_EQ(booked(), before);
+            // The connection is left without an open transaction: the next write works.
+            EXPECT_TRUE(rec->records().transaction());
+            EXPECT_TRUE(rec->records().rollback());
+        }
+    }
 }
 
 TEST_F(OptionsTest, ModeTimeCountsEverySaveButStartsAtWhatWasGiven) {

@@ -6,6 +6,7 @@
 #include "recordsschema.h"
 #include "sql.h"
 #include "sqliteconnection.h"
+#include "storagefault.h"
 #include "unprivilegedrun.h"
 #include "username.h"
 
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <unistd.h>
 
@@ -182,7 +184,7 @@ TEST_F(RecDBTest, DeletedRecordsFileEndsTheProgramAndIsNotRecreated) {
     EXPECT_FALSE(QFileInfo::exists(recordsFile()));
 }
 
-TEST_F(RecDBTest, FileThatIsNoRecordsDatabaseIsSetAsideAndEndsTheProgram) {
+TEST_F(RecDBTest, DamagedRecordsFileIsSetAsideWithOneMessageAndTheUserGoesOnWithANewFile) {
     const auto sqliteWithoutUsers = [&] {
         const QString other = QDir(folder).filePath(u"other.db"_s);
         {
@@ -195,6 +197,22 @@ TEST_F(RecDBTest, FileThatIsNoRecordsDatabaseIsSetAsideAndEndsTheProgram) {
         QSqlDatabase::removeDatabase(u"test-other"_s);
         return fileBytes(other);
     };
+    // A whole records file of User1, changed by `damage` (a statement on it, or bytes overwritten).
+    const auto userFileWith = [&](const QString& statement, qint64 overwriteAt) {
+        restart();
+        createFirstUser();
+        if (!statement.isEmpty())
+            Execute(rec->records(), statement);
+        rec->CloseRecDB();
+        QByteArray bytes = fileBytes(recordsFile());
+        if (overwriteAt >= 0)
+            bytes.replace(overwriteAt, 512, QByteArray(512, '\xA5'));
+        QFile::remove(recordsFile());
+        Execute(word, u"DELETE FROM Users"_s);
+        return bytes;
+    };
+    // SQLite's default page size; the second page begins with the b-tree header of the first table.
+    constexpr qint64 kSecondPage = 4096;
     const struct {
         const char* why;
         QByteArray bytes;
@@ -202,29 +220,95 @@ TEST_F(RecDBTest, FileThatIsNoRecordsDatabaseIsSetAsideAndEndsTheProgram) {
         {"not a database at all", QByteArray("这不是数据库 / not a database, just some text\n").repeated(40)},
         {"an empty file", QByteArray()},
         {"a database without the records tables", sqliteWithoutUsers()},
+        {"a dropped table MeanRec", userFileWith(u"DROP TABLE MeanRec"_s, -1)},
+        {"a dropped table Options", userFileWith(u"DROP TABLE Options"_s, -1)},
+        {"a bad page", userFileWith(QString(), kSecondPage)},
+        {"truncated to its first page", userFileWith(QString(), -1).left(int(kSecondPage))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
+        ASSERT_FALSE(c.bytes.isNull() && QByteArray(c.why) != "an empty file");
         Execute(word, u"DELETE FROM LastUser"_s);
         Execute(word, u"INSERT INTO LastUser(UserName) VALUES ('User1')"_s);
         writeFile(recordsFile(), c.bytes);
         reporter.messages.clear();
         restart();
-        EXPECT_THROW(rec->ConnRecDB(u"User1"_s), ProgramEnd);
-        EXPECT_FALSE(rec->isOpen());
+        ASSERT_NO_THROW(rec->ConnRecDB(u"User1"_s));
         // Never overwritten: the file is kept, byte for byte, under a name the message gives.
-        EXPECT_FALSE(QFileInfo::exists(recordsFile()));
         const QString aside = QDir(folder).filePath(u"User1学习记录7.无法读取-20241211-150700.dat"_s);
         EXPECT_EQ(fileBytes(aside), c.bytes);
         ASSERT_EQ(reporter.messages.size(), 1);
-        EXPECT_EQ(
-            reporter.messages[0].text,
-            u"数据未找到，请检查数据文件User1学习记录7.dat是否存在！\n\n该文件无法读取，已改名保存为：\n"_s +
-                QDir::toNativeSeparators(aside) + u"\n请重新启动本软件！"_s);
-        // The restart the message asks for does not meet the same file again.
-        EXPECT_EQ(rec->hLastUser(), QString());
+        EXPECT_EQ(reporter.messages[0].text,
+                  u"数据记录文件User1学习记录7.dat已损坏，无法读取。它已改名保存为：\n"_s +
+                      QDir::toNativeSeparators(aside) +
+                      u"\n\n本次为该用户建立了新的学习记录文件。若有备份，可用“导入记录”恢复。"_s);
+        // The user goes on in this run with a whole new file, and the next start opens it quietly.
+        ASSERT_TRUE(rec->isOpen());
+        EXPECT_EQ(tableNames(rec->records()), sorted(RecordsTableNames()));
+        EXPECT_EQ(count(rec->records(), u"Users"_s, u"Name = 'User1'"_s), 1);
+        reporter.messages.clear();
+        restart();
+        ASSERT_NO_THROW(rec->ConnRecDB(u"User1"_s));
+        EXPECT_TRUE(rec->isOpen());
+        EXPECT_TRUE(reporter.messages.isEmpty());
+        rec->CloseRecDB();
         QFile::remove(aside);
     }
+}
+
+TEST_F(RecDBTest, ARecordsFileInUseByAnotherCopyIsRefusedThroughAnyLink) {
+    createFirstUser();
+    // A second program folder whose records file is a link to the first one's.
+    QTemporaryDir otherDir;
+    ASSERT_TRUE(otherDir.isValid());
+    const QString linked = QDir(otherDir.path()).filePath(u"User1学习记录7.dat"_s);
+    ASSERT_TRUE(QFile::link(recordsFile(), linked));
+    RecDB other(otherDir.path(), word);
+    const QByteArray before = fileBytes(recordsFile());
+
+    EXPECT_THROW(other.ConnRecDB(u"User1"_s), ProgramEnd);
+    EXPECT_FALSE(other.isOpen());
+    ASSERT_EQ(reporter.messages.size(), 1);
+    EXPECT_EQ(reporter.messages[0].text, u"数据记录文件User1学习记录7.dat正被另一个正在运行的语汇宝盒使用，"
+                                         u"请先关闭那个程序，然后重新启动本软件！"_s);
+    EXPECT_EQ(fileBytes(recordsFile()), before);
+    EXPECT_TRUE(rec->isOpen());
+
+    // Once the first copy lets go, the second one opens the file.
+    rec->CloseRecDB();
+    reporter.messages.clear();
+    ASSERT_NO_THROW(other.ConnRecDB(u"User1"_s));
+    EXPECT_TRUE(other.isOpen());
+    EXPECT_TRUE(reporter.messages.isEmpty());
+}
+
+TEST_F(RecDBTest, AFirstStartEndedHalfWayLeavesNothingThatLocksTheNextOneOut) {
+    // What an ended first start can leave: the part of the file being built with its journal,
+    // and (from older versions) an empty file under the user's name that nobody lists.
+    writeFile(recordsFile() + u".part"_s, QByteArray("half a database"));
+    writeFile(recordsFile() + u".part-journal"_s, QByteArray("its journal"));
+    writeFile(recordsFile(), QByteArray());
+
+    ASSERT_TRUE(rec->CreateUserMDB(u"User1"_s, kDefaultLoginPassword.toString()));
+    EXPECT_TRUE(reporter.messages.isEmpty());
+    EXPECT_EQ(tableNames(rec->records()), sorted(RecordsTableNames()));
+    EXPECT_FALSE(QFileInfo::exists(recordsFile() + u".part"_s));
+    EXPECT_FALSE(QFileInfo::exists(recordsFile() + u".part-journal"_s));
+    EXPECT_EQ(count(word, u"Users"_s), 1);
+}
+
+TEST_F(RecDBTest, AFileWithTablesOfAnUnlistedUserIsNeverRebuilt) {
+    createFirstUser();
+    Execute(rec->records(), u"UPDATE Users SET css = 42"_s);
+    rec->CloseRecDB();
+    Execute(word, u"DELETE FROM Users"_s);
+    const QByteArray before = fileBytes(recordsFile());
+
+    restart();
+    ASSERT_TRUE(rec->CreateUserMDB(u"User1"_s, kDefaultLoginPassword.toString()));
+    EXPECT_EQ(QueryValue(rec->records(), u"SELECT css FROM Users"_s).toInt(), 42);
+    rec->CloseRecDB();
+    EXPECT_EQ(fileBytes(recordsFile()), before);
 }
 
 TEST_F(RecDBTest, RecordsFileThatCannotBeWrittenEndsTheProgramUntouched) {
@@ -239,6 +323,57 @@ TEST_F(RecDBTest, RecordsFileThatCannotBeWrittenEndsTheProgramUntouched) {
     EXPECT_EQ(reporter.messages[0].text, u"数据未找到，请检查数据文件User1学习记录7.dat是否存在！"_s);
     EXPECT_FALSE(rec->isOpen());
     EXPECT_EQ(fileBytes(recordsFile()), before);
+}
+
+TEST_F(RecDBTest, AStartThatCannotUseTheFileSaysWhatIsWrongAndLeavesItUntouched) {
+    createFirstUser();
+    rec->SetLastUser(u"User1"_s);
+    rec->CloseRecDB();
+    const QByteArray before = fileBytes(recordsFile());
+    // SQLite's own descriptions of the refusals, injected at every statement of the opening in
+    // turn: the schema reads, the quick check and the write probe.
+    const struct {
+        const char* what;
+        QString description;
+        QString message;
+    } refusals[] = {
+        {"a full disk", kInjectedDiskFull.toString(),
+         u"磁盘空间不足，无法使用数据记录文件User1学习记录7.dat。请腾出一些磁盘空间，然后重新启动本软件！"_s},
+        {"a lock held by another program", u"database is locked"_s,
+         u"数据记录文件User1学习记录7.dat正被另一个正在运行的语汇宝盒使用，请先关闭那个程序，然后重新启动本软件！"_s},
+        {"a read-only file", u"attempt to write a readonly database"_s,
+         u"数据记录文件User1学习记录7.dat或它所在的文件夹是只读的，学习记录无法保存。请取消只读属性，然后重新启动本软件！"_s},
+    };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.what);
+        int failures = 0;
+        for (int successes = 0;; ++successes) {
+            ASSERT_LT(successes, 100) << "the file never opened";
+            SCOPED_TRACE(testing::Message() << "refused after " << successes << " statements");
+            reporter.messages.clear();
+            restart();
+            SetSqlFaultCountdown(successes, refusal.description);
+            bool ended = false;
+            try {
+                rec->ConnRecDB(u"User1"_s);
+            } catch (const ProgramEnd&) {
+                ended = true;
+            }
+            SetSqlFaultCountdown(-1);
+            if (!ended) {
+                EXPECT_TRUE(rec->isOpen());
+                EXPECT_TRUE(reporter.messages.isEmpty());
+                break;
+            }
+            ++failures;
+            ASSERT_EQ(reporter.messages.size(), 1);
+            EXPECT_EQ(reporter.messages[0].text, refusal.message);
+            EXPECT_FALSE(rec->isOpen());
+            EXPECT_EQ(fileBytes(recordsFile()), before);
+            EXPECT_EQ(rec->hLastUser(), u"User1"_s) << "nothing is wrong with the file itself";
+        }
+        EXPECT_GT(failures, 14) << "every table of the schema was read";
+    }
 }
 
 TEST_F(RecDBTest, ReadOnlyProgramFolderEndsTheProgramAndCreatesNothing) {
@@ -264,7 +399,9 @@ TEST_F(RecDBTest, ReadOnlyProgramFolderEndsTheProgramAndCreatesNothing) {
 
     EXPECT_THROW(rec->ConnRecDB(u"User1"_s), ProgramEnd);
     ASSERT_EQ(reporter.messages.size(), 1);
-    EXPECT_EQ(reporter.messages[0].text, u"数据未找到，请检查数据文件User1学习记录7.dat是否存在！"_s);
+    EXPECT_EQ(reporter.messages[0].text,
+              u"数据记录文件User1学习记录7.dat或它所在的文件夹是只读的，学习记录无法保存。"
+              u"请取消只读属性，然后重新启动本软件！"_s);
 
     reporter.messages.clear();
     EXPECT_FALSE(rec->CreateUserMDB(u"Bob"_s, u"111111"_s));
@@ -291,6 +428,8 @@ TEST_F(RecDBTest, FailedCreationLeavesNeitherFileNorListedUser) {
             // A failure while opening the finished file ends the program.
         }
         SetSqlFaultCountdown(-1);
+        // The file is built under a temporary name: whatever the failure, no part stays.
+        EXPECT_FALSE(QFileInfo::exists(recordsFile() + u".part"_s));
         if (QFileInfo::exists(recordsFile())) {
             EXPECT_GT(n, 20);
             EXPECT_EQ(tableNamesOfFile(recordsFile()), sorted(RecordsTableNames()));

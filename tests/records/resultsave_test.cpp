@@ -2,6 +2,7 @@
 #include "resultsave.h"
 #include "resultstore.h"
 #include "sql.h"
+#include "storagefault.h"
 #include "vocabulary.h"
 
 using namespace Qt::StringLiterals;
@@ -250,6 +251,44 @@ TEST_F(SaveResultTest, AFaultAtAnyStatementLeavesTheOldStateWhole) {
     EXPECT_GE(faults, 6) << "day counter, record, book, user: every statement was hit";
     EXPECT_EQ(option(u"20241211Gesu"_s), u"4"_s);
     EXPECT_EQ(record(u"MeanRec"_s, recId).value(u"Cs"_s).toInt(), 1);
+}
+
+TEST_F(SaveResultTest, AFullDiskAtAnyStatementSaysSoPlainlyAndTheQuestionKeepsItsHistory) {
+    const qint32 recId = addRecord(u"MeanRec"_s);
+    rec->SetOptValue(u"20241211Gesu"_s, u"3"_s);
+    const QString before = content();
+    const Ask original = finished(recId);
+
+    int faults = 0;
+    for (int successes = 0;; ++successes) {
+        ASSERT_LT(successes, 50) << "the save never completed";
+        SCOPED_TRACE(testing::Message() << "disk full after " << successes << " statements");
+        reporter.messages.clear();
+        Ask ask = original;
+        SetSqlFaultCountdown(successes, kInjectedDiskFull);
+        const bool saved =
+            SaveResult(*store, u"User1"_s, LearningItem::Meaning, LearningWay::Meaning, ask, ModelFigures{});
+        SetSqlFaultCountdown(-1);
+        if (saved) {
+            EXPECT_TRUE(reporter.messages.isEmpty());
+            EXPECT_EQ(ask.Times, 1);
+            break;
+        }
+        ++faults;
+        // One message in plain words, no report codes; nothing stored, and the question still
+        // has the history it had, so that the next try saves the same answer.
+        ASSERT_EQ(reporter.messages.size(), 1);
+        EXPECT_EQ(reporter.messages[0].text, kDiskFullSaveMessage.toString());
+        EXPECT_EQ(content(), before);
+        EXPECT_EQ(ask.Times, original.Times);
+        EXPECT_EQ(ask.Grips, original.Grips);
+        EXPECT_EQ(ask.Suxidu, original.Suxidu);
+    }
+    EXPECT_GE(faults, 6);
+    // Counters agree: the day's count, the user's and the record's grew by exactly one.
+    EXPECT_EQ(option(u"20241211Gesu"_s), u"4"_s);
+    EXPECT_EQ(record(u"MeanRec"_s, recId).value(u"Cs"_s).toInt(), 1);
+    EXPECT_EQ(value(u"SELECT css FROM Users"_s).toInt(), 1);
 }
 
 TEST_F(SaveResultTest, ABookNameOutsideTheCatalogueIsRefusedAndNothingIsWritten) {

@@ -6,6 +6,7 @@
 #include "qstringprinter.h"
 #include "sql.h"
 #include "startchoices.h"
+#include "storagefault.h"
 #include "vocabulary.h"
 
 #include <QSet>
@@ -575,4 +576,41 @@ TEST_F(LearningLogic, TypingIsHeldWhileAGroupIsComposed) {
         std::all_of(heldWhileComposing.begin(), heldWhileComposing.end(), [](bool held) { return held; }));
     EXPECT_FALSE(view.typingHeld) << "the first question takes keys";
     EXPECT_EQ(view.typingHoldsSeen, 1);
+}
+
+TEST_F(LearningLogic, AnAnswerThatCannotBeSavedKeepsItsQuestionUntilASaveWorks) {
+    startWay(kMeaningButton);
+    ASSERT_TRUE(current());
+    const Job::AskPtr asked = current();
+    const qint32 recId = asked->RecID;
+    const QList<qint32> queueBefore = queue();
+    const float progressBefore = asked->Jindus;
+
+    // The disk fills up just as the learner moves on from a known meaning: the save is the first
+    // statement after the right click.
+    choose(1, 1.5, false);
+    SetSqlFaultCountdown(0, kInjectedDiskFull);
+    pass(1.0);
+    input->choiceReleased(1, AnswerInput::Button::Right, 300);
+    SetSqlFaultCountdown(-1);
+
+    // One message in plain words; the question stays on screen as it was, nothing moved on, and
+    // nothing of it was stored.
+    EXPECT_EQ(takeMessages(), QStringList{kDiskFullSaveMessage.toString()});
+    EXPECT_EQ(current(), asked);
+    EXPECT_EQ(queue(), queueBefore);
+    EXPECT_EQ(current()->Jindus, progressBefore);
+    EXPECT_EQ(value(u"SELECT Cs FROM MeanRec WHERE RecID = ?"_s, {recId}).toInt(), 0);
+    EXPECT_EQ(value(u"SELECT css FROM Users"_s).toInt(), 0);
+
+    // With room again, the same move saves the answer once and the group goes on.
+    input->choiceReleased(1, AnswerInput::Button::Right, 300);
+    EXPECT_TRUE(takeMessages().isEmpty());
+    ASSERT_TRUE(current());
+    EXPECT_NE(current()->RecID, recId);
+    EXPECT_EQ(value(u"SELECT Cs FROM MeanRec WHERE RecID = ?"_s, {recId}).toInt(), 1);
+    // The records agree: one answer in the user's count, the day's count and the record.
+    EXPECT_EQ(value(u"SELECT css FROM Users"_s).toInt(), 1);
+    EXPECT_EQ(value(u"SELECT sum(Cs) FROM MeanRec"_s).toInt(), 1);
+    EXPECT_EQ(value(u"SELECT OptValue FROM Options WHERE OptName LIKE '%Gesu'"_s).toString(), u"1"_s);
 }

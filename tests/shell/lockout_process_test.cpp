@@ -3,6 +3,7 @@
 // user's records. The message box is closed as a learner closes it, with Enter through xdotool.
 #include "wordsfixture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,8 @@ constexpr int kStartTimeoutMs = 30000;
 constexpr int kToolTimeoutMs = 5000;
 // How long a started program is watched for a message box that should not come.
 constexpr int kQuietMs = 1500;
+// A message box that has just appeared is given this long to take the keyboard.
+constexpr int kSettleMs = 500;
 
 QString programPath() {
     return QDir(QString::fromUtf8(YH_APP_DIR)).filePath(u"yuhuibaohe"_s);
@@ -121,4 +124,138 @@ TEST_F(LockoutProcessTest, TheStartAfterTheMissingFileMessageRunsOn) {
     ASSERT_TRUE(program.waitForFinished(kStartTimeoutMs));
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_EQ(runOnWords(u"SELECT count(*) FROM Users WHERE Name = 'User1'"_s), u"1"_s) << "listed once";
+}
+
+namespace {
+
+// The records file of User1 as an earlier run left it, changed by one kind of damage.
+struct Damage {
+    const char* what;
+    std::function<QByteArray(const QByteArray&)> bytes; // the damaged file from the whole one
+    QString statement;                                  // or a statement run on the whole file
+};
+
+// SQLite's default page size; the second page begins with the b-tree header of the first table.
+constexpr int kPageSize = 4096;
+
+} // namespace
+
+TEST_F(LockoutProcessTest, EachDamagedRecordsFileGivesOneMessageAndTheProgramGoesOn) {
+    const Damage damages[] = {
+        {"zero bytes", [](const QByteArray&) { return QByteArray(); }, QString()},
+        {"truncated", [](const QByteArray& whole) { return whole.left(kPageSize + kPageSize / 2); },
+         QString()},
+        {"random bytes",
+         [](const QByteArray& whole) {
+             QByteArray noise(whole.size(), '\0');
+             for (qsizetype i = 0; i < noise.size(); ++i)
+                 noise[i] = char((i * 7919 + 13) % 251);
+             return noise;
+         },
+         QString()},
+        {"a bad page",
+         [](const QByteArray& whole) {
+             QByteArray bad = whole;
+             bad.replace(kPageSize, 64, QByteArray(64, '\xA5'));
+             return bad;
+         },
+         QString()},
+        {"a dropped table", nullptr, u"DROP TABLE MeanRec"_s},
+    };
+    // A whole records file from a first start.
+    runOnWords(u"DELETE FROM LastUser"_s);
+    runOnWords(u"DELETE FROM Users"_s);
+    start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(recordsFile()); }, kStartTimeoutMs));
+    QTest::qWait(kQuietMs);
+    xdotool({u"key"_s, u"Escape"_s});
+    ASSERT_TRUE(program.waitForFinished(kStartTimeoutMs));
+    QFile wholeFile(recordsFile());
+    ASSERT_TRUE(wholeFile.open(QIODevice::ReadOnly));
+    const QByteArray whole = wholeFile.readAll();
+    wholeFile.close();
+
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        QDir(folder).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        WriteEmptyWordDatabase(wordFile());
+        runOnWords(u"INSERT INTO Users(Name) VALUES ('User1')"_s);
+        runOnWords(u"INSERT INTO LastUser(UserName) VALUES ('User1')"_s);
+        {
+            QFile file(recordsFile());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(damage.bytes ? damage.bytes(whole) : whole);
+        }
+        if (!damage.statement.isEmpty()) {
+            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"test-damage"_s);
+            db.setDatabaseName(recordsFile());
+            ASSERT_TRUE(db.open());
+            QSqlQuery(db).exec(damage.statement);
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(u"test-damage"_s);
+        }
+        QFile damagedFile(recordsFile());
+        ASSERT_TRUE(damagedFile.open(QIODevice::ReadOnly));
+        const QByteArray damaged = damagedFile.readAll();
+        damagedFile.close();
+
+        // One message; once it is closed the program runs on with a new file.
+        start();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !messageBox().isEmpty(); }, kStartTimeoutMs));
+        QTest::qWait(kSettleMs);
+        xdotool({u"key"_s, u"Return"_s});
+        QTest::qWait(kQuietMs);
+        EXPECT_EQ(program.state(), QProcess::Running) << "no dead end after the message";
+        EXPECT_TRUE(messageBox().isEmpty()) << "one message only";
+        // Nothing overwritten: the damaged file is kept byte for byte beside the new one.
+        const QStringList aside = QDir(folder).entryList({u"User1学习记录7.无法读取-*.dat"_s}, QDir::Files);
+        ASSERT_EQ(aside.size(), 1);
+        QFile kept(QDir(folder).filePath(aside[0]));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), damaged);
+        xdotool({u"key"_s, u"Escape"_s});
+        ASSERT_TRUE(program.waitForFinished(kStartTimeoutMs));
+        EXPECT_EQ(program.exitCode(), 0);
+
+        // The next start is quiet.
+        start();
+        QTest::qWait(kQuietMs * 2);
+        EXPECT_EQ(program.state(), QProcess::Running);
+        EXPECT_TRUE(messageBox().isEmpty());
+        xdotool({u"key"_s, u"Escape"_s});
+        ASSERT_TRUE(program.waitForFinished(kStartTimeoutMs));
+    }
+}
+
+TEST_F(LockoutProcessTest, AHostileLastUserNameGivesOneMessageAndTheStartGoesOn) {
+    for (const QString& hostile : {u"../x"_s, u"a/../../b"_s}) {
+        SCOPED_TRACE(hostile.toStdString());
+        runOnWords(u"DELETE FROM LastUser"_s);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"test-hostile"_s);
+            db.setDatabaseName(wordFile());
+            ASSERT_TRUE(db.open());
+            QSqlQuery query(db);
+            query.prepare(u"INSERT INTO LastUser(UserName) VALUES (?)"_s);
+            query.addBindValue(hostile);
+            ASSERT_TRUE(query.exec());
+            query.finish();
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(u"test-hostile"_s);
+        }
+        start();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !messageBox().isEmpty(); }, kStartTimeoutMs));
+        QTest::qWait(kSettleMs);
+        xdotool({u"key"_s, u"Return"_s});
+        QTest::qWait(kQuietMs);
+        EXPECT_EQ(program.state(), QProcess::Running) << "the start goes on with User1";
+        EXPECT_TRUE(messageBox().isEmpty());
+        EXPECT_EQ(runOnWords(u"SELECT UserName FROM LastUser"_s), u"User1"_s);
+        xdotool({u"key"_s, u"Escape"_s});
+        ASSERT_TRUE(program.waitForFinished(kStartTimeoutMs));
+        EXPECT_FALSE(QFile::exists(QDir(folder).filePath(u"../x学习记录7.dat"_s)));
+    }
 }

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -56,6 +58,23 @@ protected:
         const QString value = session.options().GetOptValue(name);
         session.close();
         return value;
+    }
+
+    // Runs one statement on the word database of the folder, as an editor or a damage would.
+    void changeWords(const QString& sql, const QVariantList& params = {}) {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"test-words-edit"_s);
+            db.setDatabaseName(folder + u"Words7.dat"_s);
+            ASSERT_TRUE(db.open());
+            QSqlQuery query(db);
+            ASSERT_TRUE(query.prepare(sql));
+            for (const QVariant& p : params)
+                query.addBindValue(p);
+            ASSERT_TRUE(query.exec()) << sql.toStdString();
+            query.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(u"test-words-edit"_s);
     }
 
     RecordingReporter reporter;
@@ -106,4 +125,40 @@ TEST_F(SessionTest, AMissingWordDatabaseEndsTheProgramWithItsMessage) {
     EXPECT_FALSE(QFile::exists(folder + u"User1学习记录7.dat"_s)) << "nothing is created";
     EXPECT_FALSE(QFile::exists(folder + u"Words7.dat"_s)) << "the program never creates a word database";
     EXPECT_EQ(bed.run.state.FormState, ScreenState::Startup);
+}
+
+TEST_F(SessionTest, ALastUserNameThatCannotNameAFileFallsBackToAListedUserOrUserOne) {
+    const QString withNul = u"User1"_s + QChar(u'\0') + u"x"_s;
+    const QString badNames[] = {u"../x"_s, u"..\\User1"_s, withNul, u"a/b"_s, u"tab\there"_s};
+    const QString fallbackMessage =
+        u"词库中记录的上次用户名无效（不能用作文件名），已不再使用。本次改用其他用户的学习记录。"_s;
+    TestClock clock(QDateTime(QDate(2026, 3, 1), QTime(10, 0)));
+
+    // Nobody listed yet: the start goes on with a new User1.
+    changeWords(u"INSERT INTO LastUser(UserName) VALUES (?)"_s, {badNames[0]});
+    runOnce([&](DatabaseSession&, WindowTestbed& bed) { EXPECT_EQ(bed.run.state.UserName, u"User1"_s); });
+    ASSERT_EQ(reporter.messages.size(), 1);
+    EXPECT_EQ(reporter.messages[0].text, fallbackMessage);
+    // User1 has records worth keeping from here on.
+    {
+        DatabaseSession session(folder);
+        session.open();
+        session.options().SetOptValue(u"LearnWays"_s, u"13"_s);
+        session.close();
+    }
+    for (const QString& bad : badNames) {
+        SCOPED_TRACE(bad.toStdString());
+        reporter.messages.clear();
+        changeWords(u"UPDATE LastUser SET UserName = ?"_s, {bad});
+        // The listed user's intact records are reached, on every start from now on.
+        runOnce([&](DatabaseSession& session, WindowTestbed& bed) {
+            EXPECT_EQ(bed.run.state.UserName, u"User1"_s);
+            EXPECT_EQ(session.options().GetOptValue(u"LearnWays"_s), u"13"_s);
+        });
+        ASSERT_EQ(reporter.messages.size(), 1);
+        EXPECT_EQ(reporter.messages[0].text, fallbackMessage);
+        reporter.messages.clear();
+        runOnce();
+        EXPECT_TRUE(reporter.messages.isEmpty()) << "the next start is quiet";
+    }
 }

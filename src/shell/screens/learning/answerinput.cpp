@@ -96,7 +96,9 @@ void AnswerInput::showCountedHint(int kind, const QString& text) {
 }
 
 void AnswerInput::finishAndGoOn(bool again) {
-    m_driver.FinishAsk(again);
+    // An answer that could not be saved keeps its question on screen: nothing moves on.
+    if (!m_driver.FinishAsk(again))
+        return;
     m_driver.NextAsk();
 }
 

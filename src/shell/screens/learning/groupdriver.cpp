@@ -334,23 +334,33 @@ void GroupDriver::ShowAsk() {
     });
 }
 
-void GroupDriver::FinishAsk(bool again) {
-    guarded(u"1560 ", QString(), [&] {
-        Job* job = m_run.job.get();
-        const Job::AskPtr ask = m_run.currentAsk;
-        if (!job || job->Lists.isEmpty() || !ask)
-            return;
+bool GroupDriver::FinishAsk(bool again) {
+    Job* job = m_run.job.get();
+    const Job::AskPtr ask = m_run.currentAsk;
+    if (!job || job->Lists.isEmpty() || !ask)
+        return true;
+    // The scoring below changes the question; a save that fails gives it back as it was, so that
+    // the next try scores the same answer again.
+    const Ask answered = *ask;
+    const bool finished = guarded(u"1560 ", QString(), false, [&] {
         const MainState& state = m_run.state;
         AdjustJindu(*ask);
         if (again)
             MeetAgainLater(*ask);
         AdjustGrip(*ask, state.LearnItem);
-        job->Lists.removeAt(1);
-        if (ask->Jindus >= 1.0f)
-            m_data.SaveResult(state.UserName, state.LearnItem, state.LearnWay, *ask, m_run.user);
-        else
+        if (ask->Jindus >= 1.0f) {
+            if (!m_data.SaveResult(state.UserName, state.LearnItem, state.LearnWay, *ask, m_run.user))
+                return false;
+            job->Lists.removeAt(1);
+        } else {
+            job->Lists.removeAt(1);
             job->InsertList(*ask, state.LearnWay, state.LearnItem, m_run.user.LearnMeanCnt);
+        }
+        return true;
     });
+    if (!finished)
+        *ask = answered;
+    return finished;
 }
 
 void GroupDriver::NextAsk() {

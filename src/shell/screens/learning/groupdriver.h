@@ -45,8 +45,10 @@ public:
     // Puts CurrentAsk on screen; a question that cannot be asked is dropped and the next follows.
     void ShowAsk();
     // Scores the answered question and takes it off the queue: saved when finished, else queued
-    // again. `again`: the learner wants to meet it once more later in the group.
-    void FinishAsk(bool again);
+    // again. `again`: the learner wants to meet it once more later in the group. False when the
+    // answer could not be saved: the question then stays on screen as it was, and the group does
+    // not move on until a later try saves it.
+    bool FinishAsk(bool again);
     // Books the question's use time and shows the next question, or ends the pass.
     void NextAsk();
     // The next learning item of a 全面记忆 group.
