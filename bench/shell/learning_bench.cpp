@@ -14,6 +14,7 @@
 #include "mainstate.h"
 #include "picturestore.h"
 #include "questionscreen.h"
+#include "quietframe.h"
 #include "recdb.h"
 #include "recordslearningdata.h"
 #include "runstate.h"
@@ -45,24 +46,8 @@ constexpr double kPercentile = 0.95;
 constexpr auto kGroupGap = std::chrono::hours(24 * 40);
 
 // The window frame and the parts of the learning tab around the question screen: they show nothing.
-class QuietWindow final : public FrameView, public LearningWindow {
+class QuietWindow final : public QuietFrame, public LearningWindow {
 public:
-    void ShowUseHint(const QString&) override {}
-    void refreshStatusLine() override {}
-    void showStatus(const QString&) override {}
-    void showStatusWithDayProgress(const QString&, int) override {}
-    void redrawMedals() override {}
-    void showPageButtons(bool, bool) override {}
-    void pressPageButton(int, bool) override {}
-    void ShowHint(int, const QString&) override {}
-    void hideHint() override {}
-    bool hintShowing() const override { return false; }
-    void restoreFocus() override {}
-    void focusSink() override {}
-    void openPage(const QString&) override {}
-    void processEvents() override {}
-    void holdTyping(bool) override {}
-    void SwitchScreen(ScreenState) override {}
     void showProgressMarks(int) override {}
     void showStartPage(const QString&) override {}
     void showHintAt(HintPlace, const QString&) override {}

@@ -7,6 +7,7 @@
 #include "datetext.h"
 #include "frameview.h"
 #include "loginpassword.h"
+#include "quietframe.h"
 #include "recdb.h"
 #include "recordscontroller.h"
 #include "recordsview.h"
@@ -45,25 +46,7 @@ public:
     bool confirmReset(const QString&, const QString&) override { return false; }
 };
 
-class NoFrame final : public FrameView {
-public:
-    void ShowUseHint(const QString&) override {}
-    void refreshStatusLine() override {}
-    void showStatus(const QString&) override {}
-    void showStatusWithDayProgress(const QString&, int) override {}
-    void redrawMedals() override {}
-    void showPageButtons(bool, bool) override {}
-    void pressPageButton(int, bool) override {}
-    void ShowHint(int, const QString&) override {}
-    void hideHint() override {}
-    bool hintShowing() const override { return false; }
-    void restoreFocus() override {}
-    void focusSink() override {}
-    void openPage(const QString&) override {}
-    void processEvents() override {}
-    void holdTyping(bool) override {}
-    void SwitchScreen(ScreenState) override {}
-};
+using NoFrame = QuietFrame;
 
 // A program folder with a word database (user tables, catalogue, one book) and User1's records,
 // filled as the records benchmark fills them.

@@ -4,6 +4,7 @@
 #include "examview.h"
 #include "fakeexamdata.h"
 #include "frameview.h"
+#include "quietframe.h"
 #include "randomint.h"
 #include "recordingreporter.h"
 #include "runstate.h"
@@ -69,24 +70,10 @@ public:
     int exits = 0;
 };
 
-class RecordingFrame final : public FrameView {
+class RecordingFrame final : public QuietFrame {
 public:
     void ShowUseHint(const QString& text) override { hints.append(text); }
-    void refreshStatusLine() override {}
     void showStatus(const QString& text) override { status = text; }
-    void showStatusWithDayProgress(const QString&, int) override {}
-    void redrawMedals() override {}
-    void showPageButtons(bool, bool) override {}
-    void pressPageButton(int, bool) override {}
-    void ShowHint(int, const QString&) override {}
-    void hideHint() override {}
-    bool hintShowing() const override { return false; }
-    void restoreFocus() override {}
-    void focusSink() override {}
-    void openPage(const QString&) override {}
-    void processEvents() override {}
-    void holdTyping(bool) override {}
-    void SwitchScreen(ScreenState) override {}
 
     QStringList hints;
     QString status;

@@ -10,6 +10,7 @@
 #include "picturestore.h"
 #include "qstringprinter.h"
 #include "questionscreen.h"
+#include "quietframe.h"
 #include "reviewbutton.h"
 #include "screentext.h"
 
@@ -26,24 +27,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The main window's frame, noted.
-class NotedWindow final : public FrameView {
+class NotedWindow final : public QuietFrame {
 public:
-    void ShowUseHint(const QString&) override {}
-    void refreshStatusLine() override {}
-    void showStatus(const QString&) override {}
-    void showStatusWithDayProgress(const QString&, int) override {}
-    void redrawMedals() override {}
-    void showPageButtons(bool, bool) override {}
-    void pressPageButton(int, bool) override {}
-    void ShowHint(int, const QString&) override {}
     void hideHint() override { ++hintsHidden; }
-    bool hintShowing() const override { return false; }
-    void restoreFocus() override {}
-    void focusSink() override {}
-    void openPage(const QString&) override {}
-    void processEvents() override {}
-    void holdTyping(bool) override {}
-    void SwitchScreen(ScreenState) override {}
     int hintsHidden = 0;
 };
 

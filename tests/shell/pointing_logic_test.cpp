@@ -8,6 +8,7 @@
 #include "pointedwords.h"
 #include "pointtranslator.h"
 #include "qstringprinter.h"
+#include "quietframe.h"
 #include "testclock.h"
 
 #include <gtest/gtest.h>
@@ -128,24 +129,9 @@ public:
     int drawn = 0;
 };
 
-class CountingFrame final : public FrameView {
+class CountingFrame final : public QuietFrame {
 public:
-    void ShowUseHint(const QString&) override {}
     void refreshStatusLine() override { ++refreshes; }
-    void showStatus(const QString&) override {}
-    void showStatusWithDayProgress(const QString&, int) override {}
-    void redrawMedals() override {}
-    void showPageButtons(bool, bool) override {}
-    void pressPageButton(int, bool) override {}
-    void ShowHint(int, const QString&) override {}
-    void hideHint() override {}
-    bool hintShowing() const override { return false; }
-    void restoreFocus() override {}
-    void focusSink() override {}
-    void openPage(const QString&) override {}
-    void processEvents() override {}
-    void holdTyping(bool) override {}
-    void SwitchScreen(ScreenState) override {}
     int refreshes = 0;
 };
 

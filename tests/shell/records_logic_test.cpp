@@ -4,6 +4,7 @@
 #include "frameview.h"
 #include "learningfixture.h"
 #include "qstringprinter.h"
+#include "quietframe.h"
 #include "recordscontroller.h"
 #include "recordsview.h"
 #include "runstate.h"
@@ -59,24 +60,9 @@ public:
 };
 
 // The frame around the screen: only the medal row matters here.
-class MedalFrame final : public FrameView {
+class MedalFrame final : public QuietFrame {
 public:
-    void ShowUseHint(const QString&) override {}
-    void refreshStatusLine() override {}
-    void showStatus(const QString&) override {}
-    void showStatusWithDayProgress(const QString&, int) override {}
     void redrawMedals() override { ++medalRedraws; }
-    void showPageButtons(bool, bool) override {}
-    void pressPageButton(int, bool) override {}
-    void ShowHint(int, const QString&) override {}
-    void hideHint() override {}
-    bool hintShowing() const override { return false; }
-    void restoreFocus() override {}
-    void focusSink() override {}
-    void openPage(const QString&) override {}
-    void processEvents() override {}
-    void holdTyping(bool) override {}
-    void SwitchScreen(ScreenState) override {}
 
     int medalRedraws = 0;
 };
