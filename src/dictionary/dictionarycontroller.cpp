@@ -152,26 +152,19 @@ void DictionaryController::showShortEntry(const QString& query) {
     guarded(u"1640 ", QString(), [&] {
         // Hidden while it is rebuilt; an early stop leaves it hidden.
         m_view.setEntryVisible(false);
-        const QString trimmed = query.trimmed();
-        if (trimmed.isEmpty()) {
+        const DictionaryQuery read = ReadDictionaryQuery(query);
+        switch (read.kind) {
+        case DictionaryQuery::Kind::Nothing:
             clearEntryAndList();
             return;
-        }
-        if (IsChineseQuery(trimmed)) {
-            const QString chinese = ChineseQueryText(trimmed);
-            if (chinese.isEmpty()) {
-                clearEntryAndList();
-                return;
-            }
-            writeChineseEntry(chinese, false);
+        case DictionaryQuery::Kind::Chinese:
+            writeChineseEntry(read.text, false);
             m_view.setEntryVisible(true);
             return;
+        case DictionaryQuery::Kind::English:
+            break;
         }
-        const QString word = EnglishQueryText(trimmed);
-        if (word.isEmpty()) {
-            clearEntryAndList();
-            return;
-        }
+        const QString& word = read.text;
         const EntryLookup::ShortEntry entry = m_lookups.shortEntry(word);
         if (entry.senseIds.isEmpty()) {
             if (writePinyinEntry(word, false))
@@ -189,26 +182,18 @@ void DictionaryController::showShortEntry(const QString& query) {
 void DictionaryController::showFullEntry(const QString& query) {
     guarded(u"1630 ", QString(), [&] {
         m_view.setEntryVisible(false);
-        const QString trimmed = query.trimmed();
-        if (trimmed.isEmpty()) {
+        const DictionaryQuery read = ReadDictionaryQuery(query);
+        switch (read.kind) {
+        case DictionaryQuery::Kind::Nothing:
             clearEntryAndList();
             return;
-        }
-        if (IsChineseQuery(trimmed)) {
-            const QString chinese = ChineseQueryText(trimmed);
-            if (chinese.isEmpty()) {
-                clearEntryAndList();
-                return;
-            }
-            writeChineseEntry(chinese, true);
-        } else {
-            const QString word = EnglishQueryText(trimmed);
-            if (word.isEmpty()) {
-                clearEntryAndList();
-                return;
-            }
-            if (writeFullEnglishEntry(word))
-                remember(word);
+        case DictionaryQuery::Kind::Chinese:
+            writeChineseEntry(read.text, true);
+            break;
+        case DictionaryQuery::Kind::English:
+            if (writeFullEnglishEntry(read.text))
+                remember(read.text);
+            break;
         }
         m_view.focusQuery();
         m_view.setEntryVisible(true);

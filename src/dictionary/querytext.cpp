@@ -41,6 +41,19 @@ QString ChineseQueryText(const QString& query) {
     return trimmed.left(end);
 }
 
+DictionaryQuery ReadDictionaryQuery(const QString& query) {
+    const QString trimmed = query.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    if (IsChineseQuery(trimmed)) {
+        const QString chinese = ChineseQueryText(trimmed);
+        return chinese.isEmpty() ? DictionaryQuery{}
+                                 : DictionaryQuery{DictionaryQuery::Kind::Chinese, chinese};
+    }
+    const QString word = EnglishQueryText(trimmed);
+    return word.isEmpty() ? DictionaryQuery{} : DictionaryQuery{DictionaryQuery::Kind::English, word};
+}
+
 bool IsChineseQuery(const QString& query) {
     if (query.isEmpty())
         return false;

@@ -16,6 +16,15 @@ QString ChineseQueryText(const QString& query);
 // character, starts with "*" and its second character is outside ASCII.
 bool IsChineseQuery(const QString& query);
 
+// What a query asks the dictionary for: nothing (blank, or no part the dictionary looks up), a Chinese
+// text or an English word, as the three functions above read it.
+struct DictionaryQuery {
+    enum class Kind { Nothing, Chinese, English };
+    Kind kind = Kind::Nothing;
+    QString text;
+};
+DictionaryQuery ReadDictionaryQuery(const QString& query);
+
 // True when `text` could be pinyin typed without tones: two to thirty lower-case or capital letters
 // and nothing else.
 bool LooksLikePinyin(const QString& text);
