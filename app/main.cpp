@@ -17,6 +17,7 @@
 #include "singleinstance.h"
 #include "speechtext.h"
 #include "standardtexts.h"
+#include "startupstamp.h"
 #include "useroptions.h"
 
 #include <optional>
@@ -116,6 +117,8 @@ int main(int argc, char** argv) {
         speaker.setNoDeviceNotice(
             [&window] { window.ShowUseHint(u"操作提示：本机没有可用的声音输出设备，无法播放读音。"_s); });
         ScreenSet screens(window, run, session, learningData, recordsFigures, speaker);
+        // For the benchmarks: the moment the start page is painted, when asked for.
+        StartupStamp stamp(window);
         window.checkDisplay();
         window.show();
         result = app.exec();

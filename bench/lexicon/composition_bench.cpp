@@ -4,6 +4,11 @@
 //
 // The word database is built with the authoring tool from a generated source, so that every
 // lookup reads enciphered fields, sentence tables and link tables of the real shape.
+//
+// The floor beside the composition: the very statements one composition runs (captured with their
+// bound values as SQLite starts them), prepared, stepped through every column of every row and
+// finalised through the SQLite C API alone. Composition time over floor time is what the program
+// adds to the database's own work: reading rows into values, deciphering, building questions.
 #include "buildworddatabase.h"
 #include "clock.h"
 #include "datetext.h"
@@ -22,8 +27,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSqlDriver>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -219,6 +228,113 @@ public:
     QMap<QString, qint32> lastRecord;
 };
 
+// The sqlite3 handle under a QSQLITE connection (Debian's driver links the same libsqlite3).
+sqlite3* HandleOf(const QSqlDatabase& db) {
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        qFatal("the database driver is not SQLite");
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+// The statements run on a set of connections while it watches, each with its bound values.
+class StatementTrace {
+public:
+    struct Statement {
+        std::size_t connection;
+        std::string sql;
+    };
+
+    explicit StatementTrace(std::vector<sqlite3*> connections)
+        : m_connections(std::move(connections)) {
+        m_watched.reserve(m_connections.size());
+        for (std::size_t i = 0; i < m_connections.size(); ++i) {
+            m_watched.push_back({this, i});
+            sqlite3_trace_v2(m_connections[i], SQLITE_TRACE_STMT, &StatementTrace::started, &m_watched[i]);
+        }
+    }
+    ~StatementTrace() {
+        for (sqlite3* db : m_connections)
+            sqlite3_trace_v2(db, 0, nullptr, nullptr);
+    }
+    StatementTrace(const StatementTrace&) = delete;
+    StatementTrace& operator=(const StatementTrace&) = delete;
+
+    const std::vector<Statement>& statements() const { return m_statements; }
+
+private:
+    struct Watched {
+        StatementTrace* trace;
+        std::size_t connection;
+    };
+
+    static int started(unsigned, void* context, void* statement, void*) {
+        const auto* watched = static_cast<Watched*>(context);
+        char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement));
+        if (sql) {
+            watched->trace->m_statements.push_back({watched->connection, sql});
+            sqlite3_free(sql);
+        }
+        return 0;
+    }
+
+    std::vector<sqlite3*> m_connections;
+    std::vector<Watched> m_watched;
+    std::vector<Statement> m_statements;
+};
+
+// A plain SQLite connection reading the same files as a connection of the program: its main file
+// and the databases attached to it.
+sqlite3* OpenLike(sqlite3* model) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(sqlite3_db_filename(model, "main"), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        qFatal("cannot open %s", sqlite3_db_filename(model, "main"));
+    sqlite3_stmt* list = nullptr;
+    sqlite3_prepare_v2(model, "PRAGMA database_list", -1, &list, nullptr);
+    while (sqlite3_step(list) == SQLITE_ROW) {
+        const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(list, 1));
+        const char* file = reinterpret_cast<const char*>(sqlite3_column_text(list, 2));
+        if (name == "main" || name == "temp" || !file || !*file)
+            continue;
+        char* attach = sqlite3_mprintf("ATTACH DATABASE %Q AS \"%w\"", file, name.c_str());
+        sqlite3_exec(db, attach, nullptr, nullptr, nullptr);
+        sqlite3_free(attach);
+    }
+    sqlite3_finalize(list);
+    return db;
+}
+
+// Runs one statement to its end, touching every column of every row as a reader of values would.
+// Returns false for a statement that would write (the floor only reads).
+bool RunRaw(sqlite3* db, const std::string& sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &statement, nullptr) != SQLITE_OK || !statement)
+        qFatal("cannot prepare %s: %s", sql.c_str(), sqlite3_errmsg(db));
+    if (!sqlite3_stmt_readonly(statement)) {
+        sqlite3_finalize(statement);
+        return false;
+    }
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        const int columns = sqlite3_column_count(statement);
+        for (int c = 0; c < columns; ++c) {
+            switch (sqlite3_column_type(statement, c)) {
+            case SQLITE_INTEGER:
+                benchmark::DoNotOptimize(sqlite3_column_int64(statement, c));
+                break;
+            case SQLITE_FLOAT:
+                benchmark::DoNotOptimize(sqlite3_column_double(statement, c));
+                break;
+            case SQLITE_NULL:
+                break;
+            default:
+                benchmark::DoNotOptimize(sqlite3_column_blob(statement, c));
+                benchmark::DoNotOptimize(sqlite3_column_bytes(statement, c));
+            }
+        }
+    }
+    sqlite3_finalize(statement);
+    return true;
+}
+
 LongTimeUser& User() {
     static LongTimeUser user;
     return user;
@@ -252,6 +368,41 @@ void BM_ChooseOldDueReviews(benchmark::State& state) {
     user.makeReviewsDue(false);
 }
 BENCHMARK(BM_ChooseOldDueReviews)->Unit(benchmark::kMillisecond);
+
+// The floor of the composition above: its statements, with the same values, run raw.
+void BM_ChooseOldDueReviewsRawFloor(benchmark::State& state) {
+    LongTimeUser& user = User();
+    user.makeReviewsDue(true);
+    user.compose();
+    const std::vector<sqlite3*> connections{HandleOf(user.rec->records()),
+                                            HandleOf(user.words->connection())};
+    std::vector<StatementTrace::Statement> statements;
+    {
+        const StatementTrace trace(connections);
+        const Job job = user.compose();
+        if (job.Asks.count() != 20)
+            state.SkipWithError("the group is not full");
+        statements = trace.statements();
+    }
+    user.makeReviewsDue(false);
+    std::vector<sqlite3*> raw;
+    for (sqlite3* model : connections)
+        raw.push_back(OpenLike(model));
+    int written = 0;
+    if (qEnvironmentVariableIsSet("YH_PRINT_STATEMENTS"))
+        for (const StatementTrace::Statement& statement : statements)
+            qInfo("%zu: %s", statement.connection, statement.sql.c_str());
+    for (auto _ : state) {
+        written = 0;
+        for (const StatementTrace::Statement& statement : statements)
+            written += RunRaw(raw[statement.connection], statement.sql) ? 0 : 1;
+    }
+    for (sqlite3* db : raw)
+        sqlite3_close(db);
+    state.counters["statements"] = double(statements.size());
+    state.counters["writes_left_out"] = written;
+}
+BENCHMARK(BM_ChooseOldDueReviewsRawFloor)->Unit(benchmark::kMillisecond);
 
 // Filling one question of a composed group with everything its screen shows.
 void BM_SetAskMeanSent(benchmark::State& state) {

@@ -41,6 +41,7 @@ namespace {
 
 const QString kGaokao = u"高考英语大纲词汇及常用词组"_s;
 constexpr int kGaokaoId = 2;
+constexpr double kMedian = 0.5;
 constexpr double kPercentile = 0.95;
 // Between two groups the clock jumps this far, so that every item is due again.
 constexpr auto kGroupGap = std::chrono::hours(24 * 40);
@@ -140,6 +141,7 @@ double percentile(std::vector<double> values, double p) {
 }
 
 void report(benchmark::State& state, const std::vector<double>& ms, const Learner& learner) {
+    state.counters["p50_ms"] = percentile(ms, kMedian);
     state.counters["p95_ms"] = percentile(ms, kPercentile);
     state.counters["saved"] = double(learner.saved());
     state.counters["max_ms"] = ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
@@ -199,6 +201,33 @@ void BM_SpellingTurnaround(benchmark::State& state) {
         [](Learner& learner) { learner.input->enter(); }, nothingAfter);
 }
 BENCHMARK(BM_SpellingTurnaround)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// A 全面记忆 group as a learner runs it: the meaning pass, then the spelling pass over the same
+// entries, group after group. Each step is the move to the next question, the pass changes and
+// the next group's composition included; a meaning question is known, a spelling typed right.
+void BM_AllRoundGroupTurnaround(benchmark::State& state) {
+    measureSteps(
+        state, kAllRoundButton,
+        [](Learner& learner) {
+            if (learner.run.state.LearnItem == LearningItem::Meaning) {
+                learner.pass(2.0);
+                learner.input->choiceReleased(1, AnswerInput::Button::Left, 0);
+            } else {
+                learner.screen.setAnswerText(learner.run.currentAsk->Word);
+                learner.answer.LastKeyChar = learner.run.currentAsk->Word.right(1);
+                learner.input->textChanged();
+            }
+            learner.pass(1.0);
+        },
+        [](Learner& learner) {
+            if (learner.run.state.LearnItem == LearningItem::Meaning)
+                learner.input->choiceReleased(1, AnswerInput::Button::Right, 300);
+            else
+                learner.input->enter();
+        },
+        nothingAfter);
+}
+BENCHMARK(BM_AllRoundGroupTurnaround)->Unit(benchmark::kMillisecond)->Iterations(400);
 
 // The answer of a meaning question: judging, scoring and the feedback with the more-info box.
 void BM_MeaningFeedback(benchmark::State& state) {

@@ -2,22 +2,29 @@
 
 #include "sql.h"
 
+#include <QSet>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QString indexStatement(const QString& table, const QStringList& columns) {
+struct Index {
+    QString name;
+    QString statement;
+};
+
+Index indexStatement(const QString& table, const QStringList& columns) {
     QStringList quoted;
     for (const QString& c : columns)
         quoted.append(QuoteIdentifier(c));
-    return u"CREATE INDEX IF NOT EXISTS "_s + QuoteIdentifier(u"yh_"_s + table + u'_' + columns.join(u'_')) +
-           u" ON "_s + QuoteIdentifier(table) + u" ("_s + quoted.join(u", "_s) + u')';
+    const QString name = u"yh_"_s + table + u'_' + columns.join(u'_');
+    return {name, u"CREATE INDEX IF NOT EXISTS "_s + QuoteIdentifier(name) + u" ON "_s +
+                      QuoteIdentifier(table) + u" ("_s + quoted.join(u", "_s) + u')'};
 }
 
-QStringList statements(const QString& bookName, bool withBook) {
-    QStringList s;
+QList<Index> statements(const QString& bookName, bool withBook) {
+    QList<Index> s;
     for (const QString& table : {u"MeanRec"_s, u"WordRec"_s, u"DictRec"_s}) {
         s.append(indexStatement(table, {u"BookID"_s, u"Riqi2"_s})); // due items of a book
         s.append(indexStatement(table, {u"PXBH"_s, u"ZL"_s}));      // records of a headword
@@ -45,6 +52,13 @@ QStringList statements(const QString& bookName, bool withBook) {
 
 void EnsureSelectionIndexes(const QSqlDatabase& records, const QString& bookName) {
     const bool withBook = !bookName.isEmpty() && TableExists(records, bookName);
-    for (const QString& sql : statements(bookName, withBook))
-        Execute(records, sql);
+    // One read tells which indexes exist: every group composition comes here, and a CREATE INDEX
+    // statement is a write even when the index exists, which costs a journal round on every call.
+    QSet<QString> existing;
+    for (Records rows = QueryRows(records, u"SELECT name FROM sqlite_master WHERE type = 'index'"_s);
+         !rows.eof(); rows.next())
+        existing.insert(rows[0].toString());
+    for (const Index& index : statements(bookName, withBook))
+        if (!existing.contains(index.name))
+            Execute(records, index.statement);
 }

@@ -272,6 +272,7 @@ void MainWindow::runInitialisation() {
             if (first)
                 first->enter();
         });
+        m_firstScreenEntered = true;
         step([&] { WaitSeconds(kStartupPause); });
         if (m_run.exited)
             return;

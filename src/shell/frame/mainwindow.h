@@ -49,6 +49,8 @@ public:
     // first shown; later calls do nothing.
     void initialise();
     bool isInitialised() const { return m_initialised; }
+    // The start-up has entered the first screen (the start page is drawn on the next paint).
+    bool hasEnteredFirstScreen() const { return m_firstScreenEntered; }
 
     // The one exit routine: drops the group, rolls the day over and closes the databases, then
     // ends the program. Every step runs even if an earlier one failed.
@@ -137,4 +139,5 @@ private:
     std::function<void(int)> m_dibuReceiver;
     bool m_initialised = false;
     bool m_initialisationQueued = false;
+    bool m_firstScreenEntered = false;
 };
