@@ -25,9 +25,13 @@ import subprocess
 import sys
 import tempfile
 import time
+import unicodedata
 from pathlib import Path
 
 START_RUNS = 10
+# A virtual X server now and then refuses a new connection at once while short-lived clients come
+# and go (seen with Xvfb here in about one start of three); a start refused that way is run again.
+DISPLAY_TRIES = 3
 START_TIMEOUT_S = 60
 POLL_S = 0.005
 RECORDS_FILE = "User1学习记录7.dat"
@@ -87,6 +91,19 @@ def stop(process):
             process.wait()
 
 
+class DisplayRefused(Exception):
+    pass
+
+
+def retried(start, *args):
+    for attempt in range(DISPLAY_TRIES):
+        try:
+            return start(*args)
+        except DisplayRefused:
+            log(f"  the X server refused a connection; try {attempt + 2}")
+    raise SystemExit("the X server refused every start")
+
+
 def start_ours(program, template):
     """One first start of the program in a fresh program folder: seconds to the mapped window and
     to the painted start page."""
@@ -104,7 +121,10 @@ def start_ours(program, template):
             mapped = None
             while mapped is None:
                 if process.poll() is not None:
-                    raise SystemExit("the program ended during its start")
+                    said = process.stderr.read().strip()
+                    if "could not connect to display" in said:
+                        raise DisplayRefused()
+                    raise SystemExit(f"the program ended during its start ({process.returncode}): {said}")
                 if mapped_window(process.pid):
                     mapped = time.monotonic_ns()
                 elif (time.monotonic_ns() - launched) / 1e9 > START_TIMEOUT_S:
@@ -131,11 +151,14 @@ def start_peer():
         env = {**os.environ, "QTWEBENGINE_CHROMIUM_FLAGS": "--no-sandbox", "HOME": folder}
         launched = time.monotonic_ns()
         process = subprocess.Popen([PEER_PACKAGE, f"--datadir={folder}/data"], env=env,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         try:
             while not mapped_window(process.pid):
                 if process.poll() is not None:
-                    raise SystemExit("Mnemosyne ended during its start")
+                    said = process.stderr.read().strip()
+                    if "could not connect to display" in said:
+                        raise DisplayRefused()
+                    raise SystemExit(f"Mnemosyne ended during its start: {said}")
                 if (time.monotonic_ns() - launched) / 1e9 > START_TIMEOUT_S:
                     raise SystemExit("Mnemosyne's window never appeared")
                 time.sleep(POLL_S)
@@ -181,6 +204,11 @@ def row(rows, figure, value, unit, target=None, note=""):
                  "met": met, "note": note})
 
 
+def columns(text):
+    """The width of `text` on a terminal: Chinese characters take two columns."""
+    return sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in text)
+
+
 def print_table(rows):
     header = ("figure", "value", "target", "")
     lines = [header]
@@ -189,9 +217,9 @@ def print_table(rows):
         target = "" if r["target"] is None else f"≤ {r['target']:g} {r['unit']}"
         verdict = "" if r["met"] is None else ("met" if r["met"] else "MISSED")
         lines.append((r["figure"], value, target, (verdict + "  " + r["note"]).strip()))
-    widths = [max(len(line[i]) for line in lines) for i in range(3)]
+    widths = [max(columns(line[i]) for line in lines) for i in range(3)]
     for line in lines:
-        print("  ".join(cell.ljust(width) for cell, width in zip(line, widths)) + "  " + line[3])
+        print("  ".join(cell + " " * (width - columns(cell)) for cell, width in zip(line, widths)) + "  " + line[3])
 
 
 def main():
@@ -217,11 +245,11 @@ def main():
         log("Start-up:")
         ours_mapped, ours_painted, peer_mapped = [], [], []
         for run in range(START_RUNS):
-            mapped, painted = start_ours(program, template)
+            mapped, painted = retried(start_ours, program, template)
             ours_mapped.append(mapped)
             ours_painted.append(painted)
             if args.peer:
-                peer_mapped.append(start_peer())
+                peer_mapped.append(retried(start_peer))
             log(f"  run {run + 1}: mapped {mapped:.3f} s, painted {painted:.3f} s" +
                 (f", peer {peer_mapped[-1]:.3f} s" if args.peer else ""))
     finally:
@@ -272,10 +300,13 @@ def main():
     row(rows, "building the voice library", voice_seconds, "s", 60)
     row(rows, "peak RSS of the scripted learning session", peak_mb, "MB", 100)
 
+    # Figures are wall-clock times: other work on the machine lengthens them, so the load is kept.
+    load = [round(x, 2) for x in os.getloadavg()]
+    print(f"{os.cpu_count()} cores, load average {load[0]} / {load[1]} / {load[2]} at the end")
     print_table(rows)
     args.out.parent.mkdir(parents=True, exist_ok=True)
     with open(args.out, "w", encoding="utf-8") as f:
-        json.dump({"machine": os.uname().nodename, "cores": os.cpu_count(),
+        json.dump({"machine": os.uname().nodename, "cores": os.cpu_count(), "load_average": load,
                    "when": time.strftime("%Y-%m-%dT%H:%M:%SZ", time.gmtime()), "rows": rows},
                   f, ensure_ascii=False, indent=2)
     log(f"Written: {args.out}")

@@ -369,7 +369,8 @@ void BM_ChooseOldDueReviews(benchmark::State& state) {
 }
 BENCHMARK(BM_ChooseOldDueReviews)->Unit(benchmark::kMillisecond);
 
-// The floor of the composition above: its statements, with the same values, run raw.
+// The floor of the composition above: its statements, with the same values, run raw on the same
+// records (the reviews stay due while it runs).
 void BM_ChooseOldDueReviewsRawFloor(benchmark::State& state) {
     LongTimeUser& user = User();
     user.makeReviewsDue(true);
@@ -384,7 +385,6 @@ void BM_ChooseOldDueReviewsRawFloor(benchmark::State& state) {
             state.SkipWithError("the group is not full");
         statements = trace.statements();
     }
-    user.makeReviewsDue(false);
     std::vector<sqlite3*> raw;
     for (sqlite3* model : connections)
         raw.push_back(OpenLike(model));
@@ -399,6 +399,7 @@ void BM_ChooseOldDueReviewsRawFloor(benchmark::State& state) {
     }
     for (sqlite3* db : raw)
         sqlite3_close(db);
+    user.makeReviewsDue(false);
     state.counters["statements"] = double(statements.size());
     state.counters["writes_left_out"] = written;
 }
