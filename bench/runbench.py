@@ -28,9 +28,13 @@ import time
 import unicodedata
 from pathlib import Path
 
+import Xlib.X
+import Xlib.display
+import Xlib.error
+
 START_RUNS = 10
-# A virtual X server now and then refuses a new connection at once while short-lived clients come
-# and go (seen with Xvfb here in about one start of three); a start refused that way is run again.
+# A virtual X server may refuse a new connection at once while other clients come and go; a start
+# refused that way is run again.
 DISPLAY_TRIES = 3
 START_TIMEOUT_S = 60
 POLL_S = 0.005
@@ -75,10 +79,27 @@ def ms(result):
 
 # --- Start-up ------------------------------------------------------------------------------------
 
-def mapped_window(pid):
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
-                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    return found.returncode == 0 and found.stdout.strip() != ""
+class Screen:
+    """One connection to the X server, kept for the whole run: polling through it costs the server
+    a few requests, where a new client per poll (xdotool) makes it refuse connections now and then."""
+
+    def __init__(self):
+        self.display = Xlib.display.Display()
+        self.root = self.display.screen().root
+        self.pid_atom = self.display.intern_atom("_NET_WM_PID")
+
+    def mapped_window(self, pid):
+        """Whether a top-level window of process `pid` is mapped (viewable)."""
+        for window in self.root.query_tree().children:
+            try:
+                if window.get_attributes().map_state != Xlib.X.IsViewable:
+                    continue
+                owner = window.get_full_property(self.pid_atom, Xlib.X.AnyPropertyType)
+            except (Xlib.error.BadWindow, Xlib.error.BadDrawable):
+                continue  # the window went while it was looked at
+            if owner is not None and len(owner.value) > 0 and owner.value[0] == pid:
+                return True
+        return False
 
 
 def stop(process):
@@ -104,7 +125,7 @@ def retried(start, *args):
     raise SystemExit("the X server refused every start")
 
 
-def start_ours(program, template):
+def start_ours(screen, program, template):
     """One first start of the program in a fresh program folder: seconds to the mapped window and
     to the painted start page."""
     with tempfile.TemporaryDirectory(prefix="yh-start-") as folder:
@@ -125,7 +146,7 @@ def start_ours(program, template):
                     if "could not connect to display" in said:
                         raise DisplayRefused()
                     raise SystemExit(f"the program ended during its start ({process.returncode}): {said}")
-                if mapped_window(process.pid):
+                if screen.mapped_window(process.pid):
                     mapped = time.monotonic_ns()
                 elif (time.monotonic_ns() - launched) / 1e9 > START_TIMEOUT_S:
                     raise SystemExit("the program's window never appeared")
@@ -145,7 +166,7 @@ def start_ours(program, template):
         return (mapped - launched) / 1e9, (painted - launched) / 1e9
 
 
-def start_peer():
+def start_peer(screen):
     """One first start of Mnemosyne with a fresh data folder: seconds to its mapped window."""
     with tempfile.TemporaryDirectory(prefix="yh-peer-") as folder:
         env = {**os.environ, "QTWEBENGINE_CHROMIUM_FLAGS": "--no-sandbox", "HOME": folder}
@@ -153,7 +174,7 @@ def start_peer():
         process = subprocess.Popen([PEER_PACKAGE, f"--datadir={folder}/data"], env=env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         try:
-            while not mapped_window(process.pid):
+            while not screen.mapped_window(process.pid):
                 if process.poll() is not None:
                     said = process.stderr.read().strip()
                     if "could not connect to display" in said:
@@ -243,13 +264,14 @@ def main():
         voice_seconds = time_voices(build, template)
 
         log("Start-up:")
+        screen = Screen()
         ours_mapped, ours_painted, peer_mapped = [], [], []
         for run in range(START_RUNS):
-            mapped, painted = retried(start_ours, program, template)
+            mapped, painted = retried(start_ours, screen, program, template)
             ours_mapped.append(mapped)
             ours_painted.append(painted)
             if args.peer:
-                peer_mapped.append(retried(start_peer))
+                peer_mapped.append(retried(start_peer, screen))
             log(f"  run {run + 1}: mapped {mapped:.3f} s, painted {painted:.3f} s" +
                 (f", peer {peer_mapped[-1]:.3f} s" if args.peer else ""))
     finally:
