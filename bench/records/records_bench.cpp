@@ -4,7 +4,7 @@
 #include "clock.h"
 #include "datetext.h"
 #include "intervalmodel.h"
-#include "loginpassword.h"
+#include "longtimeuser.h"
 #include "recdb.h"
 #include "recordsfilecheck.h"
 #include "resultsave.h"
@@ -25,101 +25,48 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kRecordsPerTable = 10'000;
-constexpr int kBookEntries = 5'000;
+constexpr int kRecordsPerTable = LongTimeUserFolder::kRecordsPerTable;
+constexpr int kBookEntries = LongTimeUserFolder::kBookEntries;
 constexpr int kNotebookWords = 200;
-constexpr int kDaysOfOptions = 365;
-constexpr int kBookID = 2;
-const QString kBook = u"高考英语大纲词汇及常用词组"_s;
+constexpr int kBookID = LongTimeUserFolder::kBookID;
+const QString& kBook = LongTimeUserFolder::kBook;
+// Every third record was due in the past; the others are due shortly after the start.
+constexpr qint64 kPast = 202412010900;
+constexpr int kDueEvery = 3;
+constexpr qint64 kSoon = 10000;
 
-// A program folder with a word database (user tables, catalogue, one book) and User1's records.
+// The long-time user with the book copy in his records, a notebook of 200 words and the indexes
+// that group composition keeps on every records file.
 class LongTimeUser {
 public:
-    LongTimeUser() {
-        folder = dir.path();
-        word = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"bench-words"_s);
-        word.setDatabaseName(QDir(folder).filePath(u"Words7.dat"_s));
-        word.open();
-        Execute(word, u"CREATE TABLE Users (Name TEXT COLLATE NOCASE)"_s);
-        Execute(word, u"CREATE TABLE LastUser (UserName TEXT)"_s);
-        Execute(word, u"CREATE TABLE Phones (IsFull TEXT)"_s);
-        Execute(
-            word,
-            u"CREATE TABLE Books (ID INTEGER PRIMARY KEY, BookName TEXT COLLATE NOCASE, OrderID INTEGER)"_s);
-        Execute(word, u"INSERT INTO Books(ID, BookName, OrderID) VALUES (?, ?, 2)"_s, {kBookID, kBook});
-        Execute(
-            word,
-            u"CREATE TABLE "_s + QuoteIdentifier(kBook) +
-                u" (ID INTEGER PRIMARY KEY, TitleID INTEGER, ItemID INTEGER, ZL INTEGER, IndexID INTEGER,"
-                u" WordIDs TEXT, DY TEXT, Yuxi INTEGER DEFAULT 0, Suxi REAL DEFAULT -1, SC INTEGER DEFAULT 0)"_s);
-        {
-            Transaction t(word);
-            for (int i = 1; i <= kBookEntries; ++i)
-                Execute(word,
-                        u"INSERT INTO "_s + QuoteIdentifier(kBook) +
-                            u" (TitleID, ItemID, ZL, IndexID, WordIDs, DY) VALUES (?, ?, ?, ?, ?, '1')"_s,
-                        {i, i, i % 5 == 0 ? 2 : 1, i, QString(u","_s + QString::number(i) + u","_s)});
-            t.commit();
-        }
-        rec = std::make_unique<RecDB>(folder, word);
-        rec->CreateUserMDB(u"User1"_s, kDefaultLoginPassword.toString());
+    LongTimeUser()
+        : m_folder(LongTimeUserFolder::Shape{true, [](int) { return kPast; },
+                                             [now = DateNumber(CurrentClock().now())](int i) {
+                                                 return i % kDueEvery == 0 ? kPast : now + kSoon;
+                                             },
+                                             QDate(2024, 1, 1)})
+        , rec(m_folder.rec.get()) {
         rec->AddSiftWord(kBook);
-        fillRecords();
-        // The indexes group composition keeps on every records file.
-        EnsureSelectionIndexes(rec->records(), kBook);
-        store = std::make_unique<ResultStore>(*rec);
-    }
-
-    void fillRecords() {
         const QSqlDatabase db = rec->records();
-        const qint64 past = 202412010900;
-        const qint64 now = DateNumber(CurrentClock().now());
         Transaction t(db);
-        for (const QString& table : {u"MeanRec"_s, u"WordRec"_s, u"DictRec"_s}) {
-            const bool meaning = table == u"MeanRec";
-            for (int i = 1; i <= kRecordsPerTable; ++i) {
-                const bool notebook = i % 50 == 0;
-                const int item = (i - 1) % kBookEntries + 1;
-                const int cs = i % 7;
-                Execute(db,
-                        u"INSERT INTO "_s + table +
-                            u" (TitleID, WordIDs, ItemID, Riqi1, Riqi2, Jg, Pjg, Cs, Suxi, Jfs, Ljf, Pjf, "
-                            u"Sk, PXBH, ZL,"
-                            u" BookID, DY, Hg, Sc"_s +
-                            (meaning ? u", Stage) "_s : u") "_s) +
-                            u"VALUES (?, ?, ?, ?, ?, 600, 300, ?, ?, ?, 1, 1, 3, ?, ?, ?, '1', ?, ?"_s +
-                            (meaning ? u", 1)"_s : u")"_s),
-                        {item, QString(u","_s + QString::number(item) + u","_s), item, past,
-                         i % 3 == 0 ? past : now + 10000, cs, (i % 60) / 10.0, cs * 1.0, item,
-                         item % 5 == 0 ? 2 : 1, notebook ? 0 : (i % 4 == 0 ? 1 : kBookID),
-                         i % 97 == 0 ? 1 : 0, i % 31 == 0 ? 1 : 0});
-            }
-        }
         for (int i = 1; i <= kNotebookWords; ++i)
             Execute(db,
                     u"INSERT INTO 例句生词笔记本 (Word, CnMean, WordID, Kind, SentID, SentKind, Yuxi, Suxi)"
                     u" VALUES ('word', '词', ?, 1, 1, 1, 1, 0)"_s,
                     {100000 + i});
-        QDate day(2024, 1, 1);
-        for (int i = 0; i < kDaysOfOptions; ++i, day = day.addDays(1))
-            for (const QString& what : {u"Gesu"_s, u"Sancu"_s, u"Jifen"_s})
-                Execute(db, u"INSERT INTO Options(OptName, OptValue) VALUES (?, ?)"_s,
-                        {QString(QString::number(DayNumber(day)) + what), QString::number(i)});
         t.commit();
+        EnsureSelectionIndexes(db, kBook);
+        store = std::make_unique<ResultStore>(*rec);
     }
 
-    ~LongTimeUser() {
-        store.reset();
-        rec.reset();
-        word.close();
-        word = QSqlDatabase();
-        QSqlDatabase::removeDatabase(u"bench-words"_s);
-    }
+    ~LongTimeUser() { store.reset(); }
 
-    QTemporaryDir dir;
-    QString folder;
-    QSqlDatabase word;
-    std::unique_ptr<RecDB> rec;
+private:
+    LongTimeUserFolder m_folder;
+
+public:
+    const QString& folder = m_folder.folder;
+    RecDB* rec;
     std::unique_ptr<ResultStore> store;
 };
 

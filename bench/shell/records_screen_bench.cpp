@@ -1,12 +1,12 @@
 // What the records screen reads when its tab is opened, on a records file of a long-time user:
-// 10 000 records in each learning-record table, a year of daily options and twelve test results.
+// 10 000 records in each learning-record table, a year of daily options and thirty test results.
 // Each iteration draws the screen through its controller into a view that keeps nothing, so the
 // figure is the screen's reading time without the painting.
 #include "clock.h"
 #include "databaserecordsfigures.h"
 #include "datetext.h"
 #include "frameview.h"
-#include "loginpassword.h"
+#include "longtimeuser.h"
 #include "quietframe.h"
 #include "recdb.h"
 #include "recordscontroller.h"
@@ -25,12 +25,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kRecordsPerTable = 10'000;
-constexpr int kBookEntries = 5'000;
-constexpr int kDaysOfOptions = 365;
+constexpr int kBookEntries = LongTimeUserFolder::kBookEntries;
 constexpr int kTests = 30;
-constexpr int kBookID = 2;
-const QString kBook = u"高考英语大纲词汇及常用词组"_s;
+constexpr int kBookID = LongTimeUserFolder::kBookID;
+const QString& kBook = LongTimeUserFolder::kBook;
+constexpr qint64 kSecondsPerDay = 86'400;
+// Due times spread over the past week and the coming two months.
+constexpr int kDueDaysSpread = 67;
+constexpr int kDueDaysBack = 7;
+constexpr int kMinutesPerDay = 1440;
 
 class DiscardingView final : public RecordsView {
 public:
@@ -48,79 +51,32 @@ public:
 
 using NoFrame = QuietFrame;
 
-// A program folder with a word database (user tables, catalogue, one book) and User1's records,
-// filled as the records benchmark fills them.
+// The long-time user with his records due over the coming weeks and thirty test results.
 class LongTimeUser {
 public:
-    LongTimeUser() {
-        folder = dir.path();
-        word = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"bench-words"_s);
-        word.setDatabaseName(QDir(folder).filePath(u"Words7.dat"_s));
-        word.open();
-        Execute(word, u"CREATE TABLE Users (Name TEXT COLLATE NOCASE)"_s);
-        Execute(word, u"CREATE TABLE LastUser (UserName TEXT)"_s);
-        Execute(word, u"CREATE TABLE Phones (IsFull TEXT)"_s);
-        Execute(
-            word,
-            u"CREATE TABLE Books (ID INTEGER PRIMARY KEY, BookName TEXT COLLATE NOCASE, OrderID INTEGER)"_s);
-        Execute(word, u"INSERT INTO Books(ID, BookName, OrderID) VALUES (?, ?, 2)"_s, {kBookID, kBook});
-        Execute(word,
-                u"CREATE TABLE "_s + QuoteIdentifier(kBook) +
-                    u" (ID INTEGER PRIMARY KEY, TitleID INTEGER, ItemID INTEGER, ZL INTEGER, IndexID INTEGER,"
-                    u" WordIDs TEXT, DY TEXT, Yuxi INTEGER DEFAULT 0, Suxi REAL DEFAULT -1,"
-                    u" SC INTEGER DEFAULT 0)"_s);
-        rec = std::make_unique<RecDB>(folder, word);
-        rec->CreateUserMDB(u"User1"_s, kDefaultLoginPassword.toString());
-        fillRecords();
-    }
-
-    void fillRecords() {
+    LongTimeUser()
+        : m_folder(LongTimeUserFolder::Shape{
+              false, [now = CurrentClock().now()](int) { return DateNumber(now); },
+              [now = CurrentClock().now()](int i) {
+                  return DateNumber(now.addSecs(qint64(i % kDueDaysSpread - kDueDaysBack) * kSecondsPerDay +
+                                                i % kMinutesPerDay * 60));
+              },
+              CurrentClock().now().date().addDays(-LongTimeUserFolder::kDaysOfOptions + 1)})
+        , rec(m_folder.rec.get()) {
         const QSqlDatabase db = rec->records();
-        const QDateTime now = CurrentClock().now();
+        const QDate today = CurrentClock().now().date();
         Transaction t(db);
-        for (const QString& table : {u"MeanRec"_s, u"WordRec"_s, u"DictRec"_s}) {
-            const bool meaning = table == u"MeanRec";
-            for (int i = 1; i <= kRecordsPerTable; ++i) {
-                const int item = (i - 1) % kBookEntries + 1;
-                const int cs = i % 7;
-                // Due times spread over the past week and the coming two months.
-                const qint64 due = DateNumber(now.addSecs(qint64(i % 67 - 7) * 86'400 + i % 1440 * 60));
-                Execute(db,
-                        u"INSERT INTO "_s + table +
-                            u" (TitleID, WordIDs, ItemID, Riqi1, Riqi2, Jg, Pjg, Cs, Suxi, Jfs, Ljf, Pjf, "
-                            u"Sk, PXBH,"
-                            u" ZL, BookID, DY, Hg, Sc"_s +
-                            (meaning ? u", Stage) "_s : u") "_s) +
-                            u"VALUES (?, ?, ?, ?, ?, 600, 300, ?, ?, ?, 1, 1, 3, ?, ?, ?, '1', ?, ?"_s +
-                            (meaning ? u", 1)"_s : u")"_s),
-                        {item, QString(u","_s + QString::number(item) + u","_s), item, DateNumber(now), due,
-                         cs, (i % 60) / 10.0, cs * 1.0, item, item % 5 == 0 ? 2 : 1,
-                         i % 50 == 0 ? 0 : (i % 4 == 0 ? 1 : kBookID), i % 97 == 0 ? 1 : 0,
-                         i % 31 == 0 ? 1 : 0});
-            }
-        }
-        QDate day = now.date().addDays(-kDaysOfOptions + 1);
-        for (int i = 0; i < kDaysOfOptions; ++i, day = day.addDays(1))
-            for (const QString& what : {u"Gesu"_s, u"Sancu"_s, u"Jifen"_s})
-                Execute(db, u"INSERT INTO Options(OptName, OptValue) VALUES (?, ?)"_s,
-                        {QString(QString::number(DayNumber(day)) + what), QString::number(i)});
         for (int i = 0; i < kTests; ++i)
             Execute(db, u"INSERT INTO ExamRec(UserName, ExamDate, ExamGrade) VALUES ('User1', ?, ?)"_s,
-                    {DateText(now.date().addDays(-i)), u"词义测验：85分(良好)"_s});
+                    {DateText(today.addDays(-i)), u"词义测验：85分(良好)"_s});
         t.commit();
     }
 
-    ~LongTimeUser() {
-        rec.reset();
-        word.close();
-        word = QSqlDatabase();
-        QSqlDatabase::removeDatabase(u"bench-words"_s);
-    }
+private:
+    LongTimeUserFolder m_folder;
 
-    QTemporaryDir dir;
-    QString folder;
-    QSqlDatabase word;
-    std::unique_ptr<RecDB> rec;
+public:
+    RecDB* rec;
 };
 
 LongTimeUser& User() {
@@ -136,7 +92,7 @@ void BM_RecordsScreenOpen(benchmark::State& state) {
     run.state.LastBookID = kBookID;
     run.state.ItemCnt = kBookEntries;
     run.state.DailyTarget = 40;
-    DatabaseRecordsFigures figures([&user] { return user.rec.get(); });
+    DatabaseRecordsFigures figures([&user] { return user.rec; });
     DiscardingView view;
     NoFrame frame;
     RecordsController controller(run, figures, view, frame);
@@ -147,14 +103,14 @@ BENCHMARK(BM_RecordsScreenOpen)->Unit(benchmark::kMillisecond);
 
 // The two day pictures alone, each one query.
 void BM_DueForecast(benchmark::State& state) {
-    DatabaseRecordsFigures figures([] { return User().rec.get(); });
+    DatabaseRecordsFigures figures([] { return User().rec; });
     for (auto _ : state)
         benchmark::DoNotOptimize(figures.dueForecast(kBookID, kRecordsChartDays));
 }
 BENCHMARK(BM_DueForecast)->Unit(benchmark::kMillisecond);
 
 void BM_DailyPoints(benchmark::State& state) {
-    DatabaseRecordsFigures figures([] { return User().rec.get(); });
+    DatabaseRecordsFigures figures([] { return User().rec; });
     for (auto _ : state)
         benchmark::DoNotOptimize(figures.dailyPoints(kRecordsChartDays));
 }
