@@ -17,6 +17,7 @@
 #include "mainwindow.h"
 #include "pagebutton.h"
 #include "picturebutton.h"
+#include "programrun.h"
 #include "progressmarks.h"
 #include "qstringprinter.h"
 #include "questionscreen.h"
@@ -83,22 +84,7 @@ QByteArray SilentWave() {
     return data;
 }
 
-// One run of the program on the folder: the session, the window and its learning screens.
-struct ProgramRun {
-    explicit ProgramRun(const QString& folder)
-        : session(folder)
-        , data([this] { return session.wordDb(); }, [this] { return session.recDb(); })
-        , bed(folder, session, &data, &speaker)
-        , window(*bed.window)
-        , learning(bed.screens->learn.learning()) {}
-
-    DatabaseSession session;
-    RecordsLearningData data;
-    QuietSpeaker speaker;
-    WindowTestbed bed;
-    MainWindow& window;
-    LearningScreen& learning;
-};
+using ProgramRun = ProgramRunWith<QuietSpeaker>;
 
 class LearningWindowTest : public ::testing::Test {
 protected:
@@ -107,13 +93,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         folder = dir.path() + u'/';
-        ASSERT_TRUE(
-            QFile::copy(QStringLiteral(YH_BINARY_DIR "/fixture/Words7.dat"), folder + u"Words7.dat"_s));
-        QFile::setPermissions(folder + u"Words7.dat"_s, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        QDir().mkpath(folder + u"Image"_s);
-        const QDir images(QStringLiteral(YH_APP_DIR "/Image"));
-        for (const QString& name : images.entryList(QDir::Files))
-            QFile::copy(images.filePath(name), folder + u"Image/"_s + name);
+        ASSERT_TRUE(PrepareFixtureProgramFolder(folder));
         shots = QStringLiteral(YH_BINARY_DIR "/learning-shots/");
         QDir().mkpath(shots);
     }

@@ -14,6 +14,7 @@
 #include "picturebutton.h"
 #include "pointtranslate.h"
 #include "previewpanel.h"
+#include "programrun.h"
 #include "qstringprinter.h"
 #include "questionscreen.h"
 #include "recdb.h"
@@ -48,20 +49,7 @@ constexpr int kExampleSize = 18;
 constexpr int kLongestWaitMs = 3000;
 constexpr int kRestMs = 600;
 
-struct ProgramRun {
-    explicit ProgramRun(const QString& folder)
-        : session(folder)
-        , data([this] { return session.wordDb(); }, [this] { return session.recDb(); })
-        , bed(folder, session, &data)
-        , window(*bed.window)
-        , learning(bed.screens->learn.learning()) {}
-
-    DatabaseSession session;
-    RecordsLearningData data;
-    WindowTestbed bed;
-    MainWindow& window;
-    LearningScreen& learning;
-};
+using ProgramRun = ProgramRunWith<SilentSpeaker>;
 
 class PointingWindowTest : public ::testing::Test {
 protected:
@@ -70,13 +58,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         folder = dir.path() + u'/';
-        ASSERT_TRUE(
-            QFile::copy(QStringLiteral(YH_BINARY_DIR "/fixture/Words7.dat"), folder + u"Words7.dat"_s));
-        QFile::setPermissions(folder + u"Words7.dat"_s, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        QDir().mkpath(folder + u"Image"_s);
-        const QDir images(QStringLiteral(YH_APP_DIR "/Image"));
-        for (const QString& name : images.entryList(QDir::Files))
-            QFile::copy(images.filePath(name), folder + u"Image/"_s + name);
+        ASSERT_TRUE(PrepareFixtureProgramFolder(folder));
         shots = QStringLiteral(YH_BINARY_DIR "/pointing-shots/");
         QDir().mkpath(shots);
 

@@ -15,6 +15,7 @@
 #include "previewcursor.h"
 #include "previewpanel.h"
 #include "previewtab.h"
+#include "programrun.h"
 #include "recdb.h"
 #include "recordingreporter.h"
 #include "recordslearningdata.h"
@@ -58,19 +59,7 @@ public:
     QStringList spoken;
 };
 
-struct ProgramRun {
-    explicit ProgramRun(const QString& folder)
-        : session(folder)
-        , data([this] { return session.wordDb(); }, [this] { return session.recDb(); })
-        , bed(folder, session, &data, &speaker)
-        , window(*bed.window) {}
-
-    DatabaseSession session;
-    RecordsLearningData data;
-    NotingSpeaker speaker;
-    WindowTestbed bed;
-    MainWindow& window;
-};
+using ProgramRun = ProgramRunWith<NotingSpeaker>;
 
 class PreviewWindowTest : public ::testing::Test {
 protected:
@@ -79,13 +68,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         folder = dir.path() + u'/';
-        ASSERT_TRUE(
-            QFile::copy(QStringLiteral(YH_BINARY_DIR "/fixture/Words7.dat"), folder + u"Words7.dat"_s));
-        QFile::setPermissions(folder + u"Words7.dat"_s, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        QDir().mkpath(folder + u"Image"_s);
-        const QDir images(QStringLiteral(YH_APP_DIR "/Image"));
-        for (const QString& name : images.entryList(QDir::Files))
-            QFile::copy(images.filePath(name), folder + u"Image/"_s + name);
+        ASSERT_TRUE(PrepareFixtureProgramFolder(folder));
         shots = QStringLiteral(YH_BINARY_DIR "/preview-shots/");
         QDir().mkpath(shots);
     }

@@ -10,6 +10,7 @@
 #include "learnpanel.h"
 #include "mainwindow.h"
 #include "pagebutton.h"
+#include "programrun.h"
 #include "qstringprinter.h"
 #include "recdb.h"
 #include "recordingreporter.h"
@@ -58,10 +59,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         folder = dir.path() + u'/';
-        const QString fixture = QString::fromUtf8(YH_BINARY_DIR) + u"/fixture/Words7.dat"_s;
-        ASSERT_TRUE(QFile::copy(fixture, folder + u"Words7.dat"_s)) << fixture.toStdString();
-        QFile::setPermissions(folder + u"Words7.dat"_s, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        ASSERT_TRUE(QFile::link(QString::fromUtf8(YH_APP_DIR) + u"/Image"_s, folder + u"Image"_s));
+        ASSERT_TRUE(PrepareFixtureProgramFolder(folder));
 
         session = std::make_unique<DatabaseSession>(folder);
         bed = std::make_unique<WindowTestbed>(folder, *session);

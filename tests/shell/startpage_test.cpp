@@ -13,6 +13,7 @@
 #include "optionlist.h"
 #include "pagebutton.h"
 #include "picturebutton.h"
+#include "programrun.h"
 #include "qstringprinter.h"
 #include "recdb.h"
 #include "recordingreporter.h"
@@ -139,11 +140,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         folder = dir.path() + u'/';
-        const QString fixture = QString::fromUtf8(YH_BINARY_DIR) + u"/fixture/Words7.dat"_s;
-        ASSERT_TRUE(QFile::copy(fixture, folder + u"Words7.dat"_s)) << fixture.toStdString();
-        QFile::setPermissions(folder + u"Words7.dat"_s, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        // The pictures of the staged program folder.
-        ASSERT_TRUE(QFile::link(QString::fromUtf8(YH_APP_DIR) + u"/Image"_s, folder + u"Image"_s));
+        ASSERT_TRUE(PrepareFixtureProgramFolder(folder));
     }
 
     void TearDown() override {
