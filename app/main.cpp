@@ -18,6 +18,7 @@
 #include "speechtext.h"
 #include "standardtexts.h"
 #include "useroptions.h"
+#include "voicebuild.h"
 
 #include <optional>
 #include <QApplication>
@@ -98,6 +99,9 @@ int main(int argc, char** argv) {
     int result = 0;
     try {
         RunState run;
+        const QString executableFolder = QCoreApplication::applicationDirPath();
+        run.voiceBuildCommand = VoiceBuildCommand(place, SharedProgramFolder(executableFolder),
+                                                  VoiceBuilderProgram(executableFolder));
         DatabaseSession session(folder);
         MainWindow window(folder, session, run);
         // The learning tab: groups on the word database and the user's records, the words spoken

@@ -55,6 +55,6 @@ AboutPanel::AboutPanel(PictureStore& pictures, QWidget* parent)
     m_feature->viewport()->setAutoFillBackground(false);
 }
 
-void AboutPanel::loadIntroduction(const QString& programFolder) {
-    m_feature->setPlainText(ReadTextLines(QDir(programFolder).filePath(u"Text/Introduce.txt"_s)));
+void AboutPanel::loadIntroduction(const QString& programFolder, const QString& appendix) {
+    m_feature->setPlainText(ReadTextLines(QDir(programFolder).filePath(u"Text/Introduce.txt"_s)) + appendix);
 }

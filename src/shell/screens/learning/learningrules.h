@@ -147,6 +147,3 @@ QString FamiliarityTooltip(LearningItem learnItem);
 
 // The status line in preview: the words and phrases met in the book.
 QString PreviewStatusText(const ReviewCounts& counts);
-
-// The voice-library message with the download address.
-QString VoiceLibraryMessage();

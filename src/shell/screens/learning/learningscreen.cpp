@@ -10,7 +10,6 @@
 #include "screenhost.h"
 #include "session.h"
 #include "vocabulary.h"
-#include "voicedownload.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

@@ -16,7 +16,7 @@
 #include "timing.h"
 #include "user.h"
 #include "useroptions.h"
-#include "voicedownload.h"
+#include "voicemessages.h"
 
 using namespace Qt::StringLiterals;
 
@@ -358,9 +358,7 @@ void PreviewController::maybeShowVoiceNotice() {
     const int shown = OptionNumber(options.GetOptValue(kNoVoiceOption));
     if (shown >= kMostVoiceNotices)
         return;
-    const QString address = kVoiceDownloadPage.toString();
-    CurrentReporter().showMessage(kFriendlyTitle, VoiceLibraryMessage());
-    m_frame.openPage(address);
+    CurrentReporter().showMessage(kFriendlyTitle, VoiceLibraryMessage(m_run.voiceBuildCommand));
     state.NoVoiceHints = shown + 1;
     options.SetOptValue(kNoVoiceOption, QString::number(state.NoVoiceHints));
 }
