@@ -7,6 +7,7 @@
 #include "reporter.h"
 #include "runstate.h"
 #include "session.h"
+#include "voicemessages.h"
 
 using namespace Qt::StringLiterals;
 
@@ -117,6 +118,11 @@ void BackupController::importVoices() {
     RecordsBackup* backup = m_session.backup();
     if (!backup)
         return;
+    const QString shared = backup->sharedVoiceLibrary();
+    if (!shared.isEmpty()) {
+        Tell(kAfterCopyTitle, InstalledVoicesMessage(shared, m_run.voiceBuildCommand));
+        return;
+    }
     const QString folder = m_view.chooseFolder(kVoiceFolderTitle);
     if (folder.isEmpty())
         return;
