@@ -1,6 +1,9 @@
 #include "programfolder.h"
 
+#include "worddbrefresh.h"
+
 #include <array>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -58,15 +61,14 @@ QString PrepareUserFolder(const QString& sharedFolder, const QString& userFolder
         return u"无法建立用户数据文件夹 "_s + user.absolutePath() + u"，请检查它的写入权限。"_s;
 
     const QString database = user.absoluteFilePath(kWordDatabase.toString());
-    if (!QFileInfo::exists(database)) {
-        const QString partial = database + u".part"_s;
-        QFile::remove(partial);
-        if (!QFile::copy(shared.absoluteFilePath(kWordDatabase.toString()), partial) ||
-            !QFile::setPermissions(partial, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-            !QFile::rename(partial, database)) {
-            QFile::remove(partial);
-            return u"无法在 "_s + user.absolutePath() + u" 中建立词库的副本（磁盘已满或没有写入权限）。"_s;
-        }
+    const QString sharedDatabase = shared.absoluteFilePath(kWordDatabase.toString());
+    // The first start copies the shared database; a newer one (an upgrade) is taken in with the
+    // user's tables kept. When that fails the user goes on with his old copy, which is whole.
+    const QString problem = RefreshWordDatabaseCopy(sharedDatabase, database);
+    if (!problem.isEmpty()) {
+        if (!QFileInfo::exists(database))
+            return problem;
+        qWarning().noquote() << problem;
     }
 
     for (const QStringView name : kSharedSubfolders) {

@@ -27,7 +27,8 @@ ProgramFolder ChooseProgramFolder(const QString& dataDirOption, const QString& e
                                   const QString& userDataFolder);
 
 // Prepares a user's folder from the shared one: the word database copied once (built under a
-// temporary name and renamed into place, so that an interrupted copy is never taken for a database),
+// temporary name and renamed into place, so that an interrupted copy is never taken for a database)
+// and brought up to date when the shared one changes (worddbrefresh.h: the user's tables are kept),
 // and a link to each shared subfolder (Image, Text, Letters, Voices) that is missing or stale.
 // Returns an empty text when the folder is ready, else what went wrong.
 QString PrepareUserFolder(const QString& sharedFolder, const QString& userFolder);
