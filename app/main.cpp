@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Entry point: finds the program folder (portable, or a user's folder beside an installation),
 // makes sure only one copy runs on it, installs the message boxes and the fonts, checks the display
 // and shows the main window.

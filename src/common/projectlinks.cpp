@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "projectlinks.h"
 
 // Only this file sees the build settings, so that changing them recompiles one file.

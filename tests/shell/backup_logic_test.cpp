@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The bottom bar's export, import and voice import as their controller runs them: the checks and
 // messages of each step, driven through a recording view and a session without files.
 #include "backupcontroller.h"

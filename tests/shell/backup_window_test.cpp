@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Backup, restore and voice import on the real window and real files: a learner whose records
 // file went missing or was damaged is never locked out, an exported file brings his state back
 // after the restart, and the voice library counts as complete from 1 500 files.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The group driver and the answer input on the fixture word database, through a recording view:
 // whole groups of 全面记忆, the keys of a spelling question, the choices and buttons of a meaning
 // question, the rest reminder, the once-only notice and the waits where the learner may leave.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fixed rules of the learning screens: summary counts, texts, marks, the scale, the progress
 // marks' tones, the word-formation colouring, the letter comparison and the example line.
 #include "ask.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window on real widgets: start-up, tabs and panels, hover markers, the bottom bar, the
 // focus sink and every way out through the exit routine.
 #include "aboutcontroller.h"

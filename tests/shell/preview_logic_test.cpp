@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Preview's logic on the fixture word database with a recording view and a recording speaker:
 // the cursor per book, the moves with their intake and the review guard, familiarity and deletion,
 // spelling practice, auto play; the rules of the play interval, the familiarity row and the spoken

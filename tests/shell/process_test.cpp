@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Two real copies of the program on one program folder: the second ends at once and the first
 // runs on; a lock left by a copy that died is taken over.
 #include "singleinstance.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pure rules of the main window: tab hit test, medal arithmetic, the day's target, the display
 // checks, page-button captions, hint texts, option numbers and the contact lines of 关于.
 #include "aboutcontroller.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The learning screen's start page on the real window: the first-run book buttons, the book and
 // range lists with their rules, the learning-way buttons and the way back, the start-page message
 // and the status line. The real session runs on a copy of the fixture word database.

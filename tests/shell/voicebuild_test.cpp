@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command that builds the voice library, named in the messages about an incomplete one: for a
 // portable folder and for an installation, found on real folders.
 #include "voicebuild.h"

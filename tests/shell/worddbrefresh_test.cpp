@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A copy of a word database taking in a newer source: the user's tables (Users, LastUser, Phones)
 // survive, the new content arrives, an unchanged source is not merged again, and an interrupted or
 // failed merge leaves the old copy whole; the staging tool does the same. Real SQLite files with

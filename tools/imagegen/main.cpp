@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // imagegen: draws every picture of the program's "Image" folder as a JPEG file.
 //
 //   imagegen OUTDIR               writes the pictures into OUTDIR (created when missing)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // worddbrefresh: brings a copy of the word database up to date with its source.
 //
 //   worddbrefresh SOURCE COPY
