@@ -98,6 +98,15 @@ int main(int argc, char** argv) {
     SetReporter(&reporter);
     InstallFontSubstitutions();
 
+    // A newer shared word database (an upgrade) reaches the user's copy; when that fails he is told
+    // and goes on with his old copy.
+    if (place.installed) {
+        const QString problem =
+            UpdateUserWordDatabase(SharedProgramFolder(QCoreApplication::applicationDirPath()), folder);
+        if (!problem.isEmpty())
+            reporter.showMessage(kMessageTitle.toString(), problem);
+    }
+
     int result = 0;
     try {
         RunState run;

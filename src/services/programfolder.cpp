@@ -5,7 +5,6 @@
 #include "worddbrefresh.h"
 
 #include <array>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,13 +63,13 @@ QString PrepareUserFolder(const QString& sharedFolder, const QString& userFolder
 
     const QString database = user.absoluteFilePath(kWordDatabase.toString());
     const QString sharedDatabase = shared.absoluteFilePath(kWordDatabase.toString());
-    // The first start copies the shared database; a newer one (an upgrade) is taken in with the
-    // user's tables kept. When that fails the user goes on with his old copy, which is whole.
-    const QString problem = RefreshWordDatabaseCopy(sharedDatabase, database);
-    if (!problem.isEmpty()) {
-        if (!QFileInfo::exists(database))
+    // The first start copies the shared database; a replacement cut short is put back first.
+    if (!RecoverInterruptedCopy(database))
+        return u"无法在 "_s + user.absolutePath() + u" 中恢复词库的副本 "_s + OldCopyPath(database) + u"。"_s;
+    if (!QFileInfo::exists(database)) {
+        const QString problem = CopyWordDatabase(sharedDatabase, database);
+        if (!problem.isEmpty())
             return problem;
-        qWarning().noquote() << problem;
     }
 
     for (const QStringView name : kSharedSubfolders) {
@@ -90,4 +89,9 @@ QString PrepareUserFolder(const QString& sharedFolder, const QString& userFolder
             return u"无法在 "_s + user.absolutePath() + u" 中建立到 "_s + target + u" 的链接。"_s;
     }
     return {};
+}
+
+QString UpdateUserWordDatabase(const QString& sharedFolder, const QString& userFolder) {
+    return RefreshWordDatabaseCopy(QDir(sharedFolder).absoluteFilePath(kWordDatabase.toString()),
+                                   QDir(userFolder).absoluteFilePath(kWordDatabase.toString()));
 }

@@ -89,11 +89,18 @@ protected:
         DatabaseFile(sharedDb).run({u"INSERT INTO WordPhone(Word) VALUES ('apple')"_s,
                                     u"INSERT INTO Phones(IsFull) VALUES ('no')"_s});
         // The first start copies it; the learners then write their tables into the copy.
-        ASSERT_EQ(PrepareUserFolder(share, home), QString());
+        ASSERT_EQ(start(), QString());
         DatabaseFile(copy).run({u"INSERT INTO Users(Name) VALUES ('李雷')"_s,
                                 u"INSERT INTO Users(Name) VALUES ('Han Meimei')"_s,
                                 u"INSERT INTO LastUser(UserName) VALUES ('Han Meimei')"_s,
                                 u"UPDATE Phones SET IsFull = 'yes'"_s});
+    }
+
+    // The start-up steps of an installed program on the user's folder: the folder prepared, then,
+    // once the run holds it, the copy brought up to date.
+    QString start() const {
+        const QString problem = PrepareUserFolder(share, home);
+        return problem.isEmpty() ? UpdateUserWordDatabase(share, home) : problem;
     }
 
     // An upgrade: the shared database is replaced by a newer build with one more word.
@@ -125,7 +132,7 @@ protected:
 TEST_F(WordDatabaseRefreshTest, ANewerSharedDatabaseArrivesWithTheUsersAndTheLastUserKept) {
     EXPECT_EQ(DatabaseFile(copy).column(u"SELECT count(*) FROM Users"_s), QStringList{u"2"_s});
     upgradeShared();
-    ASSERT_EQ(PrepareUserFolder(share, home), QString());
+    ASSERT_EQ(start(), QString());
     EXPECT_EQ(words(), (QStringList{u"apple"_s, u"banana"_s})) << "the new content";
     expectUsersKept();
     EXPECT_FALSE(QFileInfo::exists(PartialCopyPath(copy)));
@@ -139,7 +146,7 @@ TEST_F(WordDatabaseRefreshTest, AnUnchangedSharedDatabaseIsNotMergedAgainEvenWhe
     // A row only the copy has shows whether the copy was rebuilt from the shared database.
     DatabaseFile(copy).run({u"INSERT INTO WordPhone(Word) VALUES ('only-in-the-copy')"_s});
     const QByteArray before = bytesOf(copy);
-    ASSERT_EQ(PrepareUserFolder(share, home), QString());
+    ASSERT_EQ(start(), QString());
     EXPECT_EQ(bytesOf(copy), before) << "same file, same time";
 
     // The package reinstalled: the same bytes under a new time.
@@ -148,14 +155,14 @@ TEST_F(WordDatabaseRefreshTest, AnUnchangedSharedDatabaseIsNotMergedAgainEvenWhe
     ASSERT_TRUE(
         shared.setFileTime(QDateTime::currentDateTime().addDays(1), QFileDevice::FileModificationTime));
     shared.close();
-    ASSERT_EQ(PrepareUserFolder(share, home), QString());
+    ASSERT_EQ(start(), QString());
     EXPECT_EQ(bytesOf(copy), before) << "the content stamp decides, not the time";
 }
 
 TEST_F(WordDatabaseRefreshTest, ACopyFromBeforeStampsWereKeptIsMergedOnceWithItsUsers) {
     ASSERT_TRUE(QFile::remove(CopyStampPath(copy)));
     upgradeShared();
-    ASSERT_EQ(PrepareUserFolder(share, home), QString());
+    ASSERT_EQ(start(), QString());
     EXPECT_EQ(words(), (QStringList{u"apple"_s, u"banana"_s}));
     expectUsersKept();
     EXPECT_TRUE(QFileInfo::exists(CopyStampPath(copy)));
@@ -180,7 +187,7 @@ TEST_F(WordDatabaseRefreshTest, AnInterruptedMergeLeavesTheOldCopyWorking) {
             ASSERT_TRUE(QFile::rename(copy, OldCopyPath(copy)));
         }
         // The next start with the shared database unchanged: the old copy, whole, with its users.
-        ASSERT_EQ(PrepareUserFolder(share, home), QString());
+        ASSERT_EQ(start(), QString());
         expectUsersKept();
         EXPECT_EQ(words(), QStringList{u"apple"_s});
         EXPECT_FALSE(QFileInfo::exists(PartialCopyPath(copy)));
@@ -189,7 +196,7 @@ TEST_F(WordDatabaseRefreshTest, AnInterruptedMergeLeavesTheOldCopyWorking) {
     // And a newer shared database still arrives afterwards.
     writeBytes(PartialCopyPath(copy), "half a database");
     upgradeShared();
-    ASSERT_EQ(PrepareUserFolder(share, home), QString());
+    ASSERT_EQ(start(), QString());
     EXPECT_EQ(words(), (QStringList{u"apple"_s, u"banana"_s}));
     expectUsersKept();
 }
