@@ -29,6 +29,7 @@ for path in \
     ./usr/share/icons/hicolor/48x48/apps/yuhuibaohe.png \
     ./usr/share/icons/hicolor/128x128/apps/yuhuibaohe.png \
     ./usr/share/icons/hicolor/256x256/apps/yuhuibaohe.png \
+    ./usr/share/icons/hicolor/scalable/apps/yuhuibaohe.svg \
     ./usr/share/doc/yuhuibaohe/copyright \
     ./usr/share/doc/yuhuibaohe/changelog.gz \
     ./usr/share/man/man1/yuhuibaohe.1.gz; do
@@ -39,6 +40,15 @@ if grep -E "CMakeFiles|cmake_install|_autogen|\.stamp$" <<<"$contents"; then
     echo "FAILED: build leftovers in the package"
     fail=1
 fi
+# The scalable icon is a well-formed SVG drawn with paths (no embedded picture).
+svg=$build/icons/scalable/apps/yuhuibaohe.svg
+python3 - "$svg" <<'PY' || { echo "FAILED: $svg is not a vector SVG"; fail=1; }
+import sys, xml.etree.ElementTree as tree
+root = tree.parse(sys.argv[1]).getroot()
+assert root.tag.endswith("svg"), root.tag
+tags = [element.tag.rsplit("}", 1)[-1] for element in root.iter()]
+assert "path" in tags and "image" not in tags, sorted(set(tags))
+PY
 # The package's control data names its dependencies as dpkg-shlibdeps found them.
 depends=$(dpkg-deb -f "$deb" Depends)
 for dependency in libqt6widgets6 libqt6sql6-sqlite libespeak-ng1 qt6-translations-l10n; do
