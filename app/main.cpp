@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Entry point: finds the program folder (portable, or a user's folder beside an installation),
 // makes sure only one copy runs on it, installs the message boxes and the fonts, checks the display
 // and shows the main window.
@@ -19,6 +21,7 @@
 #include "standardtexts.h"
 #include "startupstamp.h"
 #include "useroptions.h"
+#include "voicebuild.h"
 
 #include <optional>
 #include <QApplication>
@@ -96,9 +99,21 @@ int main(int argc, char** argv) {
     SetReporter(&reporter);
     InstallFontSubstitutions();
 
+    // A newer shared word database (an upgrade) reaches the user's copy; when that fails he is told
+    // and goes on with his old copy.
+    if (place.installed) {
+        const QString problem =
+            UpdateUserWordDatabase(SharedProgramFolder(QCoreApplication::applicationDirPath()), folder);
+        if (!problem.isEmpty())
+            reporter.showMessage(kMessageTitle.toString(), problem);
+    }
+
     int result = 0;
     try {
         RunState run;
+        const QString executableFolder = QCoreApplication::applicationDirPath();
+        run.voiceBuildCommand = VoiceBuildCommand(place, SharedProgramFolder(executableFolder),
+                                                  VoiceBuilderProgram(executableFolder));
         DatabaseSession session(folder);
         MainWindow window(folder, session, run);
         // The learning tab: groups on the word database and the user's records, the words spoken

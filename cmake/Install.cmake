@@ -10,8 +10,6 @@
 # The installed program gives each desktop user a folder of his own (see programfolder.h).
 include(GNUInstallDirs)
 
-set(YH_HOMEPAGE "" CACHE STRING "Home page of the project, named in the catalogue entry (none when empty)")
-set(YH_BUGTRACKER "" CACHE STRING "Issue tracker of the project, named in the catalogue entry (none when empty)")
 set(YH_METAINFO_URLS "")
 if(YH_HOMEPAGE)
     string(APPEND YH_METAINFO_URLS "  <url type=\"homepage\">${YH_HOMEPAGE}</url>\n")

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fields per second of every field decoder, over a generated set of realistic fields enciphered
 // with the encoders (fixed seed; English words and phrases, Chinese meanings, IPA, sentences).
 

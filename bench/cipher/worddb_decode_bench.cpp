@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fields per second of every field decoder over the real rows of the fixture word database: each
 // benchmark reads one enciphered column of one table once, then deciphers all its fields per pass.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dictionary's lookups on the full word database (build/content/Words7.dat; another program
 // folder can be given in YH_WORDDB_DIR). Each benchmark reports the time of one user action:
 // one keystroke of a typed word with its short entry and phrase list, one Enter with the full

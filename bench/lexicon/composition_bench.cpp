@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Group composition and question building on the records file of a long-time user: a full book of
 // 9 600 items (7 680 headwords, every fourth with two meanings), three examples per sense, and
 // 10 000 records in each learning-record table (9 000 book entries taken, 1 000 notebook words).

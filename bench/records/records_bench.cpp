@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Answer saves and the status-line figures on a records file of a long-time user: 10 000 records
 // in each learning-record table, a book copy of 5 000 entries, a notebook of 200 words and a year
 // of daily options.

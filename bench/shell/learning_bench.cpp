@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Question-to-question turnaround of the learning screen on the fixture word database (or on the
 // word database named by the environment variable YH_BENCH_WORDS, e.g. the full one): the
 // learner goes on (FinishAsk with the answer save, NextAsk), the next question is filled from the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the records screen reads when its tab is opened, on a records file of a long-time user:
 // 10 000 records in each learning-record table, a year of daily options and thirty test results.
 // Each iteration draws the screen through its controller into a view that keeps nothing, so the

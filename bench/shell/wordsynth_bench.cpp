@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Speaking a word without a recording: the synthesiser's first word (the engine starting) and each
 // further new word (synthesis in memory and the cache file written), the time the screen waits
 // before the sound starts. One frame is 16 ms.

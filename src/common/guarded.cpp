@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "guarded.h"
 
 QString FailureReportText(QStringView code, const QString& context, const QString& description) {

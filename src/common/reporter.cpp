@@ -1,16 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "reporter.h"
 
 #include "failure.h"
+#include "projectlinks.h"
 
 #include <QDebug>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
 // First line of every failure report.
 constexpr QStringView kApologyLine = u"非常抱歉，程序遇到异常问题，麻烦您将错误信息告知我们，谢谢！";
-// Last line of every failure report: how to reach support.
-constexpr QStringView kSupportLine =
-    u"请将以上信息连同操作步骤发送到 support@yuhuibaohe.cn ，我们会尽快答复您。";
+// Last line of a failure report, around the issue tracker's address.
+constexpr QStringView kSupportBefore = u"请将以上信息连同操作步骤提交到 ";
+constexpr QStringView kSupportAfter = u" ，我们会尽快答复您。";
 
 class LogReporter final : public Reporter {
 public:
@@ -34,8 +39,22 @@ Reporter& CurrentReporter() {
     return g_reporter ? *g_reporter : g_logReporter;
 }
 
+QString SupportLine(const QString& bugtracker) {
+    if (bugtracker.isEmpty())
+        return {};
+    return kSupportBefore + bugtracker + kSupportAfter;
+}
+
+QString FailureMessage(const QString& reportText, const QString& bugtracker) {
+    QString message = kApologyLine + u"\n\n" + reportText;
+    const QString support = SupportLine(bugtracker);
+    if (!support.isEmpty())
+        message += u"\n\n"_s + support;
+    return message;
+}
+
 QString FailureMessage(const QString& reportText) {
-    return kApologyLine + u"\n\n" + reportText + u"\n\n" + kSupportLine;
+    return FailureMessage(reportText, ProjectBugtracker());
 }
 
 void ReportError(const QString& reportText) {

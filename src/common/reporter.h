@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QString>
@@ -22,7 +24,14 @@ Reporter& CurrentReporter();
 // The title of every message box of the program.
 inline constexpr QStringView kMessageTitle = u"友情提示：";
 
-// The whole text of a failure message: the apology line, the report text, the support line.
+// The line of a failure message that says where to report it: the issue tracker `bugtracker`.
+// Empty when there is none to name.
+QString SupportLine(const QString& bugtracker);
+
+// The whole text of a failure message: the apology line, the report text and, when the project
+// names an issue tracker, the support line, each pair apart by an empty line.
+QString FailureMessage(const QString& reportText, const QString& bugtracker);
+// The same with the issue tracker of this build (ProjectBugtracker).
 QString FailureMessage(const QString& reportText);
 
 // Shows one failure report (location code, context, description) in a modal box. A failure inside

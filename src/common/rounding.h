@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Rounding of scores and timings to one or two decimals. The value itself is rounded: 0.35f is the

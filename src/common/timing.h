@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Seconds from `start` to `now`, both seconds since midnight (SecondsSinceMidnight). A `now` below

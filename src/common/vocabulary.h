@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The domain's small closed sets, named once for every layer. Their numbers are what the records

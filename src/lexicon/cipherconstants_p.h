@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Every fixed value of the content cipher, in one place. The word database is enciphered with

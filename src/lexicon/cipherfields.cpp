@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The layouts of the enciphered fields: which primitive decodes which piece, with which key, and
 // the search for a stored text that decodes to a given plain text.
 

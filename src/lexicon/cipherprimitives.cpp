@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The primitives of the content cipher, each beside its inverse, and the tables they use. The
 // keystream, the code list and the phonetic code have files of their own.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CodeListDecode: a meaning written as the list of its GBK character codes.
 
 #include "failure.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The field decoders: each cuts its field into pieces, decodes every piece with the primitive of its
 // place and reports a failure with its own location code. A failing primitive reports itself and
 // leaves only its piece empty.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Internals of the content cipher: the primitives, each beside its inverse, and the layouts of the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The encoders: the inverse of each field decoder, for the authoring tool. Each one finds a stored
 // text with the inverse primitives and keeps it only when the decoder reads it back as intended.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // KeystreamSubtract and its generator: a keystream that depends on the key alone, the same on every
 // platform.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The phonetic key, and the phonetic code that carries IPA through the places of the cipher that
 // take printable ASCII only.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Letter tests shared by the generators, reducers and the classifier. Not part of the interface.

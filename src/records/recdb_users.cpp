@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // RecDB: the user row, use times, options, and the user list of the word database.
 #include "clock.h"
 #include "datetext.h"

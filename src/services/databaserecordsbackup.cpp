@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "databaserecordsbackup.h"
 
 #include "failure.h"
@@ -72,11 +74,18 @@ bool DatabaseRecordsBackup::importRecords(const QString& path, const QString& ol
     return true;
 }
 
+QString DatabaseRecordsBackup::sharedVoiceLibrary() {
+    const QFileInfo voices(VoiceFolder(words().programFolder()));
+    return voices.isSymLink() ? voices.canonicalFilePath() : QString();
+}
+
 int DatabaseRecordsBackup::countVoiceSource(const QString& folder) {
     return int(VoiceSourceFiles(folder).size());
 }
 
 int DatabaseRecordsBackup::copyVoices(const QString& folder, const std::function<bool(int)>& progress) {
+    if (!sharedVoiceLibrary().isEmpty())
+        throw Failure(u"语音库由安装程序管理，不能导入语音。"_s);
     const QString target = VoiceFolder(words().programFolder());
     if (!QDir().mkpath(target))
         throw Failure(u"不能创建语音文件夹"_s + target);

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "recordsbackup.h"
@@ -18,6 +20,7 @@ public:
     bool testImport(const QString& path, QString& oldUser) override;
     bool hExistUser(const QString& userName) override;
     bool importRecords(const QString& path, const QString& oldUser) override;
+    QString sharedVoiceLibrary() override;
     int countVoiceSource(const QString& folder) override;
     int copyVoices(const QString& folder, const std::function<bool(int)>& progress) override;
     void SetCopyVoices() override;

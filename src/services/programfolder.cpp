@@ -1,4 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "programfolder.h"
+
+#include "worddbrefresh.h"
 
 #include <array>
 #include <QDir>
@@ -58,15 +62,14 @@ QString PrepareUserFolder(const QString& sharedFolder, const QString& userFolder
         return u"无法建立用户数据文件夹 "_s + user.absolutePath() + u"，请检查它的写入权限。"_s;
 
     const QString database = user.absoluteFilePath(kWordDatabase.toString());
+    const QString sharedDatabase = shared.absoluteFilePath(kWordDatabase.toString());
+    // The first start copies the shared database; a replacement cut short is put back first.
+    if (!RecoverInterruptedCopy(database))
+        return u"无法在 "_s + user.absolutePath() + u" 中恢复词库的副本 "_s + OldCopyPath(database) + u"。"_s;
     if (!QFileInfo::exists(database)) {
-        const QString partial = database + u".part"_s;
-        QFile::remove(partial);
-        if (!QFile::copy(shared.absoluteFilePath(kWordDatabase.toString()), partial) ||
-            !QFile::setPermissions(partial, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-            !QFile::rename(partial, database)) {
-            QFile::remove(partial);
-            return u"无法在 "_s + user.absolutePath() + u" 中建立词库的副本（磁盘已满或没有写入权限）。"_s;
-        }
+        const QString problem = CopyWordDatabase(sharedDatabase, database);
+        if (!problem.isEmpty())
+            return problem;
     }
 
     for (const QStringView name : kSharedSubfolders) {
@@ -86,4 +89,9 @@ QString PrepareUserFolder(const QString& sharedFolder, const QString& userFolder
             return u"无法在 "_s + user.absolutePath() + u" 中建立到 "_s + target + u" 的链接。"_s;
     }
     return {};
+}
+
+QString UpdateUserWordDatabase(const QString& sharedFolder, const QString& userFolder) {
+    return RefreshWordDatabaseCopy(QDir(sharedFolder).absoluteFilePath(kWordDatabase.toString()),
+                                   QDir(userFolder).absoluteFilePath(kWordDatabase.toString()));
 }

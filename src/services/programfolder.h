@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QString>
@@ -31,3 +33,9 @@ ProgramFolder ChooseProgramFolder(const QString& dataDirOption, const QString& e
 // and a link to each shared subfolder (Image, Text, Letters, Voices) that is missing or stale.
 // Returns an empty text when the folder is ready, else what went wrong.
 QString PrepareUserFolder(const QString& sharedFolder, const QString& userFolder);
+
+// Takes a newer shared word database into the user's copy (worddbrefresh.h: his users, last user
+// and voice flag are kept). Run only once this run holds the program folder (SingleInstance), so
+// that no other run has the copy open while it is replaced. Empty when the copy is up to date; else
+// what went wrong (Chinese, for the learner), the old copy then being in place and whole.
+QString UpdateUserWordDatabase(const QString& sharedFolder, const QString& userFolder);

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <functional>
@@ -25,6 +27,11 @@ public:
     // open again.
     virtual bool importRecords(const QString& path, const QString& oldUser) = 0;
 
+    // The shared voice library of an installation when the program's voice folder is a link to it
+    // (a user's folder of an installed program): kept by the installation, read-only to the user
+    // and read by every user, so nothing is imported into it. Empty when the voice folder is the
+    // program folder's own.
+    virtual QString sharedVoiceLibrary() = 0;
     // The files of `folder` (not its subfolders) that a voice import copies.
     virtual int countVoiceSource(const QString& folder) = 0;
     // Copies the files of `folder` into the program's voice folder, replacing files of the same

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The field decoders: how each cuts its field and which primitive reads which piece, what an empty
 // or damaged field gives, and the voice file names.
 

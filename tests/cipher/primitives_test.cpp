@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The primitives of the content cipher: the behaviour that pins each one, checked against small
 // independent models, and each inverse against its primitive.
 

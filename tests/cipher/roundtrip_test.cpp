@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Property tests: every encoder's stored text reads back as its plain text, over many generated
 // texts of the kinds the word database holds (fixed seed), and what an encoder refuses.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The voice-file lookup in a program folder.
 
 #include "jiaomi.h"

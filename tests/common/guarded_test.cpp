@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "guarded.h"
 #include "recordingreporter.h"
 
@@ -13,9 +15,9 @@ TEST(Guarded, ReportsCodeContextAndDescriptionOnceAndReturnsNeutral) {
     EXPECT_EQ(result, -1);
     ASSERT_EQ(reporter.messages.size(), 1);
     EXPECT_EQ(reporter.messages[0].title, u"友情提示："_s);
-    EXPECT_EQ(reporter.messages[0].text, u"非常抱歉，程序遇到异常问题，麻烦您将错误信息告知我们，谢谢！\n\n"
-                                         u"1210 X:140,Y:33,\r\n索引超出范围\n\n"_s +
-                                             FailureMessage(QString()).section(u'\n', -1));
+    EXPECT_EQ(reporter.messages[0].text, FailureMessage(u"1210 X:140,Y:33,\r\n索引超出范围"_s));
+    EXPECT_TRUE(reporter.messages[0].text.startsWith(
+        u"非常抱歉，程序遇到异常问题，麻烦您将错误信息告知我们，谢谢！\n\n1210 X:140,Y:33,\r\n索引超出范围"_s));
 }
 
 TEST(Guarded, WithoutContextTheDescriptionFollowsTheCode) {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The learning order of the books: what is new at a level first, phrases spread among the words.
 #include "bookorder.h"
 #include "contenttestsupport.h"

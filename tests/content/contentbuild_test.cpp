@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The converter on small real-format sources, through the authoring tool to a word database, and
 // the shapes of that database that the program relies on.
 #include "auditcards.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole word database from the real sources, against the quality bars of the content report.
 #include "buildworddatabase.h"
 #include "contentbuilder.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The quality bars of the content report, on figures set by hand.
 #include "contentreport.h"
 

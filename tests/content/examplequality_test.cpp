@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which sentences may show a sense, and how many of them.
 #include "contenttestsupport.h"
 #include "examplelinker.h"

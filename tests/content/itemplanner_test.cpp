@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Ordering and pruning the senses of a learning item by their use in the examples.
 #include "contenttestsupport.h"
 #include "itemplanner.h"

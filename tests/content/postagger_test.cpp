@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The part-of-speech tagger that Node runs over the example sentences, and what its tags mean here.
 #include "contenttestsupport.h"
 #include "failure.h"

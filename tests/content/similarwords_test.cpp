@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Similar words offered as the wrong choices of a meaning test.
 #include "contenttestsupport.h"
 #include "similarwords.h"

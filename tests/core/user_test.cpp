@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The learner's key credit, the typing level learned from it and the stored option flags: the
 // pure part of the user, without the records.
 #include "ask.h"

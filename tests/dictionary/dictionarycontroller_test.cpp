@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "dictionarycontroller.h"
 #include "fixturelexicon.h"
 #include "recordingdictionaryview.h"

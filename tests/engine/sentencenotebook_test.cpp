@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Collecting a word of an example into the sentence notebook, on the fixture word database and a
 // records file of its own: the notebook row, the three learning rows of book 0, a second
 // collecting, a word a book already teaches, phrases, apostrophes and a failure half-way.

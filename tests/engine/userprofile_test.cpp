@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The user profile: loading it from the records and the learned counts.
 #include "recordsfixture.h"
 #include "sql.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The choices of a question put into the form the entry has in its sentence, the sentence with
 // its gaps, and the expected answer.
 #include "choiceforms.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The draw of a test's questions: the familiarity threshold of the tests of learned meanings, the
 // minimum they need, the book tests, and the questions' sense IDs.
 #include "chooseexam.h"

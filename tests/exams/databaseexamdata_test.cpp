@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tests' data on the fixture word database and a new user's records: the draw from a book and
 // from the learned meanings, a book name that is no book of the catalogue, a question's entry,
 // the irregular tables and the stored result line.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The test screen's controller over a recording view: starting each kind of test, answering,
 // paging with the answers kept, the countdown, handing in, and the failures on the way.
 #include "examcontroller.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The test screen on the real main window: a whole 词义测验 answered by mouse and keys, paged
 // forward and back, handed in with "交卷", and the report read back; the page buttons' state;
 // screenshots in <build>/exam-shots for a look.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Paging, the countdown line, the spelling hint, the answers of the choices and the kinds' times.
 #include "examkind.h"
 #include "examrules.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Scoring of a finished test: the share of right answers (tests 1 to 3) or the contest's points,
 // the grade, and the report's list of wrong and unanswered questions.
 #include "examscore.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading one row of the user's copy of a book (preview): the copy lives in the records database,
 // the book's name is checked against the word database's catalogue.
 #include "fixturelexicon.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Backup and restore of a records file: the consistent export, the checks of a file to import, and
 // the restore that replaces a user's file only with a whole, checked copy and keeps the old one.
 #include "failure.h"

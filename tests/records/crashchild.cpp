@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The child of the crash-safety test: a learner who answers without end through the real save
 // path on a program folder, until it is killed. Started as
 //   records_crash_child FOLDER first|again BOOK

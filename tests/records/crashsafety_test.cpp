@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Crash safety of the records file: a child process answers through the real save path and is
 // killed (SIGKILL) at random moments, including during the first start and the intake of a new
 // book. After every kill the file passes SQLite's integrity check, the counters agree (the day's

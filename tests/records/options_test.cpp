@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Users and options: defaults stored and not stored, the day roll-over, use times, the user row
 // and the user list of the word database.
 #include "failure.h"

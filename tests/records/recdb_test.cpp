@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The records database: creating and opening a user's file, its schema, book copies, test-opening
 // a restored file, and the names that may not become file names.
 #include "failure.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The value forms of the records database: date texts and numbers, user names as file names,
 // hashed login passwords, option defaults.
 #include "datetext.h"

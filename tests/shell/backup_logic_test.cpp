@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The bottom bar's export, import and voice import as their controller runs them: the checks and
 // messages of each step, driven through a recording view and a session without files.
 #include "backupcontroller.h"
@@ -250,6 +252,38 @@ TEST_F(BackupLogicTest, AFailedVoiceCopyIsReportedAs1920AndClosesItsProgress) {
     ASSERT_EQ(reporter.messages.size(), 1);
     EXPECT_TRUE(reporter.messages[0].text.contains(u"1920 disk full"_s))
         << reporter.messages[0].text.toStdString();
+}
+
+TEST_F(BackupLogicTest, AnInstallationsSharedVoiceLibraryIsNotImportedIntoAndTheMessageSaysWhy) {
+    struct Case {
+        const char* why;
+        QString command;
+        QString expected;
+    };
+    const QString shared = u"/usr/share/yuhuibaohe/Voices"_s;
+    const QString command = u"sudo /usr/lib/yuhuibaohe/voicesbuild --app-dir /usr/share/yuhuibaohe"_s;
+    const QString managed =
+        u"本机的语音库由安装程序统一管理，存放在 /usr/share/yuhuibaohe/Voices 中，不能在这里导入语音。"_s;
+    const Case cases[] = {
+        {"with the command that rebuilds it", command,
+         managed + u"如需重新生成语音库，请在终端中运行 "_s + command + u" 。"_s},
+        {"without a known command: only why", QString(), managed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        reporter.messages.clear();
+        view.folderTitles.clear();
+        run.voiceBuildCommand = c.command;
+        view.folder = u"/voices-from-the-download"_s;
+        backup().sharedVoices = shared;
+        backup().voiceFiles = 1500;
+        click(BackupController::kVoiceButton);
+        EXPECT_TRUE(view.folderTitles.isEmpty()) << "no folder is asked for";
+        EXPECT_EQ(view.progressTotal, -1);
+        EXPECT_EQ(backup().voicesCopied, 0);
+        EXPECT_FALSE(backup().voiceFlagSet);
+        EXPECT_EQ(messageTexts(), QStringList{u"友情提示: |"_s + c.expected});
+    }
 }
 
 TEST_F(BackupLogicTest, ACancelledFolderPickerCopiesNothing) {

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Backup, restore and voice import on the real window and real files: a learner whose records
 // file went missing or was damaged is never locked out, an exported file brings his state back
 // after the restart, and the voice library counts as complete from 1 500 files.
 #include "backupdialogs.h"
 #include "bottombar.h"
 #include "databasesession.h"
+#include "failure.h"
 #include "fonts.h"
 #include "hintline.h"
 #include "pagebutton.h"
@@ -15,6 +18,7 @@
 #include "testclock.h"
 #include "topbar.h"
 #include "useroptions.h"
+#include "voicemessages.h"
 #include "windowtestbed.h"
 #include "worddb.h"
 #include "wordsfixture.h"
@@ -23,6 +27,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTest>
@@ -267,6 +272,36 @@ TEST_F(BackupWindowTest, TheVoiceImportCopiesTheFolderWithItsProgressAndComplete
     EXPECT_EQ(QDir(folder + u"Voices"_s).entryList(QDir::Files).size(), 4);
     EXPECT_FALSE(run.fullVoice) << "the start of that run found the library incomplete";
     EXPECT_TRUE(runOnce().fullVoice) << "the next start finds it complete";
+}
+
+TEST_F(BackupWindowTest, AVoiceFolderLinkedToAnInstallationsLibraryIsLeftAsItIs) {
+    // A user's folder of an installed program: its voice folder links to the shared library.
+    const QString shared = dir.path() + u"/share/Voices"_s;
+    writeVoiceFiles(shared, 2);
+    ASSERT_TRUE(QFile::link(shared, folder + u"Voices"_s));
+    const QString source = dir.path() + u"/download/"_s;
+    writeVoiceFiles(source, 3, 10);
+    int pickerCalls = 0;
+    runOnce([&](DatabaseSession& session, WindowTestbed& bed, int&) {
+        bed.screens->backup.dialogs().setFolderChooser([&] {
+            ++pickerCalls;
+            return source;
+        });
+        clickDibu(bed, BottomBar::kLastDibuButton);
+        ASSERT_EQ(reporter.messages.size(), 1);
+        EXPECT_EQ(reporter.messages[0].title, u"友情提示: "_s);
+        EXPECT_EQ(reporter.messages[0].text,
+                  InstalledVoicesMessage(QFileInfo(shared).canonicalFilePath(), bed.run.voiceBuildCommand));
+        EXPECT_FALSE(bed.run.state.FullVoice);
+        // The service refuses too, whoever calls it.
+        RecordsBackup* backup = session.backup();
+        ASSERT_NE(backup, nullptr);
+        EXPECT_EQ(backup->sharedVoiceLibrary(), QFileInfo(shared).canonicalFilePath());
+        EXPECT_THROW(backup->copyVoices(source, [](int) { return true; }), Failure);
+    });
+    EXPECT_EQ(pickerCalls, 0);
+    EXPECT_EQ(QDir(shared).entryList(QDir::Files).size(), 2) << "nothing was copied into the shared library";
+    EXPECT_TRUE(QFileInfo(folder + u"Voices"_s).isSymLink());
 }
 
 TEST_F(BackupWindowTest, TheStartUpReminderMakesTheSameConsistentCopyAsTheExport) {

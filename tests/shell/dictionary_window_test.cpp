@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dictionary screen (词典) on the real window, on a copy of the fixture word database: typing
 // into the real query box, Enter, a Chinese query, the list, the history and its buttons, copying,
 // speaking and Esc. A screenshot of the screen goes to <build>/dictionary-shots.

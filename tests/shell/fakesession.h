@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "failure.h"
@@ -33,6 +35,7 @@ public:
         imports.append(path + QStringLiteral("→") + oldUser);
         return !importFails;
     }
+    QString sharedVoiceLibrary() override { return sharedVoices; }
     int countVoiceSource(const QString& /*folder*/) override { return voiceFiles; }
     int copyVoices(const QString& /*folder*/, const std::function<bool(int)>& progress) override {
         if (voiceCopyFails)
@@ -57,6 +60,7 @@ public:
     QStringList tested;
     QStringList imports;
     bool importFails = false;
+    QString sharedVoices; // an installation's voice library the voice folder links to
     int voiceFiles = 0;
     int voicesCopied = 0;
     bool voiceCopyFails = false;

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help screen, the "重要说明" link and the hint panel on the real main window: which topic
 // the help tab opens on, clicking titles, the review explanation in front until the next tab
 // click, the hint panel's situation, and a screenshot of the help screen for a look.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The counting rule of the operation hints: counters that live in the user's options across runs,
 // the once-per-run marks and the phrase-only and tip-dialog kinds.
 #include "helptopics.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The hint counters on real records across runs of the program: the fixture word database in a
 // program folder of its own, one user's records file, the main window started again and again.
 #include "databasesession.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The hint panel, the tip dialog and the help screen on real widgets: what ShowHint puts where,
 // the modal tip with its switch-off button, the help titles, their texts and the review
 // explanation, read from the staged program folder.

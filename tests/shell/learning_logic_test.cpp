@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The group driver and the answer input on the fixture word database, through a recording view:
 // whole groups of 全面记忆, the keys of a spelling question, the choices and buttons of a meaning
 // question, the rest reminder, the once-only notice and the waits where the learner may leave.
@@ -8,6 +10,7 @@
 #include "startchoices.h"
 #include "storagefault.h"
 #include "vocabulary.h"
+#include "voicemessages.h"
 
 #include <QSet>
 
@@ -371,6 +374,7 @@ TEST_F(LearningLogic, ChineseInputIsRefused) {
 }
 
 TEST_F(LearningLogic, CtrlWithoutARecordingOffersTheVoiceLibrary) {
+    run.voiceBuildCommand = u"/opt/yh/voicesbuild --app-dir /opt/yh"_s;
     const Job::AskPtr ask = startSpelling();
     ASSERT_TRUE(ask);
     ASSERT_TRUE(ask->VoiceFile.isEmpty()) << "the test folder has no voice library";
@@ -378,8 +382,9 @@ TEST_F(LearningLogic, CtrlWithoutARecordingOffersTheVoiceLibrary) {
     EXPECT_EQ(speaker.spoken.last(), ask->Word);
     const QStringList messages = takeMessages();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith(u"语音库不完整, 请到 "_s));
-    EXPECT_EQ(view.downloadPagesOpened, 1);
+    EXPECT_EQ(messages[0], VoiceLibraryMessage(run.voiceBuildCommand));
+    EXPECT_TRUE(messages[0].contains(u"/opt/yh/voicesbuild --app-dir /opt/yh"_s));
+    EXPECT_EQ(view.downloadPagesOpened, 0) << "no web page: the message names the command";
     EXPECT_EQ(rec->GetOptValue(u"ShowNoVoice"_s), u"1"_s);
 }
 
@@ -541,6 +546,7 @@ TEST_F(LearningLogic, ARangeWithNothingDueSaysSo) {
 }
 
 TEST_F(LearningLogic, DictationWithoutRecordingsDropsItsQuestionsAndPointsToTheVoiceLibrary) {
+    run.voiceBuildCommand = u"/opt/yh/voicesbuild --app-dir /opt/yh"_s;
     startWay(kDictationButton);
     EXPECT_FALSE(current());
     const QStringList messages = takeMessages();
@@ -548,7 +554,7 @@ TEST_F(LearningLogic, DictationWithoutRecordingsDropsItsQuestionsAndPointsToTheV
     EXPECT_LE(messages.size(), 4) << "the message is shown while it has been shown fewer than 4 times";
     EXPECT_EQ(rec->GetOptValue(u"ShowNoVoice"_s), QString::number(messages.size()));
     EXPECT_TRUE(view.startPageShown);
-    EXPECT_EQ(view.startPageMessage, u"    报告主人，"_s + VoiceLibraryMessage());
+    EXPECT_EQ(view.startPageMessage, u"    报告主人，"_s + VoiceLibraryMessage(run.voiceBuildCommand));
     EXPECT_EQ(value(u"SELECT count(*) FROM DictRec WHERE Sc <> 0 OR Cs > 0"_s).toInt(), 0)
         << "the records are left as they were";
 }

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fixed rules of the learning screens: summary counts, texts, marks, the scale, the progress
 // marks' tones, the word-formation colouring, the letter comparison and the example line.
 #include "ask.h"
 #include "job.h"
 #include "learningrules.h"
 #include "qstringprinter.h"
+#include "voicemessages.h"
 
 #include <gtest/gtest.h>
 
@@ -243,8 +246,28 @@ TEST(Captions, DeletionAndFamiliarityByLearningItem) {
     EXPECT_EQ(DeletedCaption(LearningItem::Dictation, u"apple"_s), u"（已经删除 apple 的听写学习项）"_s);
     EXPECT_EQ(FamiliarityCaption(LearningItem::Meaning), u"（点击左边的数字键可设置词义熟悉度）"_s);
     EXPECT_EQ(FamiliarityTooltip(LearningItem::Dictation), u"根据熟悉情况设置或修改一个单词的听写熟悉度"_s);
-    EXPECT_TRUE(VoiceLibraryMessage().startsWith(u"语音库不完整, 请到 http"_s));
-    EXPECT_TRUE(VoiceLibraryMessage().endsWith(u" 下载!"_s));
+}
+
+TEST(VoiceMessages, NameTheCommandThatBuildsTheLibraryOrNoneAtAll) {
+    struct Case {
+        const char* why;
+        QString command;
+        QString library;
+        QString dictation;
+    };
+    const QString command = u"sudo /usr/lib/yuhuibaohe/voicesbuild --app-dir /usr/share/yuhuibaohe"_s;
+    const Case cases[] = {
+        {"a command: the learner is told where to run it", command,
+         u"语音库不完整, 请在终端中运行 "_s + command + u" 生成语音库!"_s,
+         u"语音库不完整，无法进行听写练习, 请在终端中运行 "_s + command + u" 生成语音库!"_s},
+        {"no command known: only what is missing, no invented address", QString(), u"语音库不完整!"_s,
+         u"语音库不完整，无法进行听写练习!"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(VoiceLibraryMessage(c.command), c.library);
+        EXPECT_EQ(DictationVoiceMessage(c.command), c.dictation);
+    }
 }
 
 TEST(StatusLine, PreviewCountsWordsAndPhrases) {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The voice player: what counts as played, and that it never waits for a device it does not have.
 #include "mediaspeaker.h"
 #include "wordsynth.h"

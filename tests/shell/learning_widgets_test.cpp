@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The question screen on real widgets: what each region holds after the drawing operations, at
 // which place, in which colour and size.
 #include "answerbox.h"

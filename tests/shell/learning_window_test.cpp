@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The learning screens in the real main window on a program folder with the fixture word
 // database: a first start, the book 高考, a group of 全面记忆 (meanings by the choices, then
 // spellings typed, some wrong, one revealed with Enter), its summary, and a later start with the

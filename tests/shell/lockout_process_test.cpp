@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The lockout case on the real program: the last user's records file is gone. The first start
 // shows its message and ends once the learner closes it; the start after it runs on with the
 // user's records. The message box is closed as a learner closes it, with Enter through xdotool.

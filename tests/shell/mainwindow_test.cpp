@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window on real widgets: start-up, tabs and panels, hover markers, the bottom bar, the
 // focus sink and every way out through the exit routine.
+#include "aboutcontroller.h"
 #include "aboutpanel.h"
 #include "bookchoice.h"
 #include "bottombar.h"
@@ -11,6 +14,7 @@
 #include "mainwindow.h"
 #include "pagebutton.h"
 #include "picturebutton.h"
+#include "projectlinks.h"
 #include "qstringprinter.h"
 #include "recordingreporter.h"
 #include "runstate.h"
@@ -265,6 +269,21 @@ TEST_F(MainWindowTest, AboutShowsTheIntroductionFile) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString firstLine = QString::fromUtf8(file.readLine()).trimmed();
     EXPECT_TRUE(text.startsWith(firstLine + u"\n"_s));
+}
+
+TEST_F(MainWindowTest, AboutNamesTheLicencesAndOnlyTheAddressesOfThisBuild) {
+    clickTab(ScreenState::About);
+    const QString text = bed->aboutPanel()->featureBox()->toPlainText();
+    for (const QString& notice : {u"GPL-3.0-or-later"_s, u"LGPL-3"_s, u"espeak-ng"_s, u"CC BY 2.0 FR"_s,
+                                  u"SentenceCredits.tsv"_s, u"MIT 许可证"_s}) {
+        SCOPED_TRACE(notice.toStdString());
+        EXPECT_TRUE(text.contains(notice));
+    }
+    // The mailbox the program once named was never set up.
+    EXPECT_FALSE(text.contains(u"support@"_s));
+    const QString contact = AboutContactLines(ProjectHomepage(), ProjectBugtracker());
+    EXPECT_TRUE(text.endsWith(contact));
+    EXPECT_EQ(text.contains(u"联系我们"_s), !contact.isEmpty());
 }
 
 TEST_F(MainWindowTest, TheTestScreenShowsItsPageButtons) {

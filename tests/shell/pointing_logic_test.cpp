@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Point-and-translate without widgets: the word under the pointer on a recorded line layout, the
 // popup's place, and the pointing logic over a recording popup and a table of example words.
 #include "ask.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Point-and-translate on the learning screens in the real main window, on a program folder with
 // the fixture word database: the pointer, moved by the test, rests on the words of the example
 // line of a meaning question; the popup shows, hides, tells about the word being learned and

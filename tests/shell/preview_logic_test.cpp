@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Preview's logic on the fixture word database with a recording view and a recording speaker:
 // the cursor per book, the moves with their intake and the review guard, familiarity and deletion,
 // spelling practice, auto play; the rules of the play interval, the familiarity row and the spoken
@@ -14,6 +16,7 @@
 #include "startpagecontroller.h"
 #include "statistics.h"
 #include "useroptions.h"
+#include "voicemessages.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -253,13 +256,15 @@ TEST_F(PreviewLogicTest, ExactlyTheLimitOfDueReviewsStillLetsNewEntriesIn) {
 
 TEST_F(PreviewLogicTest, AnEntryWithoutRecordingBringsTheVoiceLibraryNoticeAtMostFourTimes) {
     run.user.OpenSpeak = true;
+    run.voiceBuildCommand = u"/opt/yh/voicesbuild --app-dir /opt/yh"_s;
     makeDueReviews(120); // a learner past 100 learned items
     preview->startPreview();
     ASSERT_TRUE(preview->entry()->VoiceFile.isEmpty()) << "the fixture folder has no voice library";
     ASSERT_EQ(reporter.messages.size(), 1);
     EXPECT_EQ(reporter.messages.first().title, u"友情提示："_s);
-    EXPECT_EQ(reporter.messages.first().text, VoiceLibraryMessage());
-    EXPECT_EQ(view.pagesOpened.size(), 1);
+    EXPECT_EQ(reporter.messages.first().text, VoiceLibraryMessage(run.voiceBuildCommand));
+    EXPECT_TRUE(reporter.messages.first().text.contains(u"/opt/yh/voicesbuild --app-dir /opt/yh"_s));
+    EXPECT_TRUE(view.pagesOpened.isEmpty()) << "no web page: the message names the command";
     EXPECT_EQ(session->options().GetOptValue(u"ShowNoVoice"_s), u"1"_s);
     for (int i = 0; i < 5; ++i)
         preview->nextClicked();

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Preview in the real main window on a program folder with the fixture word database: 浏览预习
 // from the start page, three entries forward and one back with the buttons and the arrow keys, a
 // familiarity typed as a digit, the delete box, auto play started, ticking on and stopped, and

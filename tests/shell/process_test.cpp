@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real program as a process: two copies on one program folder (the second ends at once and
 // the first runs on; a lock left by a copy that died is taken over), and its start-up probe.
 #include "singleinstance.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program folder in its two modes on real folders: portable (a writable folder holding the
 // program files, or --data-dir) and installed (read-only shared program files, a folder of the
 // user's own prepared from them). Read-only folders only refuse writes to an unprivileged user, so

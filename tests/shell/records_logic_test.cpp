@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The records screen's logic on a real records file: the figures and pictures it hands to its
 // view, the reset, and the texts of its lines.
 #include "databaserecordsfigures.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The records screen (记录) on the real window and the real files of a program folder: opened after
 // a learned group, it shows the book's figures, the three pictures and the test history inside its
 // panel, and its reset button clears the records after the question. A screenshot of the screen

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window on the real files of a program folder: the first start creates User1, and every
 // way out rolls the day over in his records.
 #include "databasesession.h"

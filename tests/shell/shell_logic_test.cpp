@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pure rules of the main window: tab hit test, medal arithmetic, the day's target, the display
-// checks, page-button captions, hint texts and option numbers.
+// checks, page-button captions, hint texts, option numbers and the contact lines of 关于.
+#include "aboutcontroller.h"
 #include "bookfigures.h"
 #include "bottombar.h"
 #include "displaycheck.h"
@@ -171,4 +174,31 @@ TEST(TextWidthSize, OnlyListedSizesAreApplied) {
     EXPECT_EQ(AppliedTextWidthSize(17, 14), 14) << "17 is not applied: the previous size stays";
     EXPECT_EQ(AppliedTextWidthSize(10, 20), 20);
     EXPECT_EQ(AppliedTextWidthSize(11.25, 12), 12);
+}
+
+TEST(AboutContactLines, NameOnlyTheAddressesTheBuildHas) {
+    struct Case {
+        const char* why;
+        QString homepage;
+        QString bugtracker;
+        QString expected;
+    };
+    const QString home = u"https://example.net/yh"_s;
+    const QString issues = u"https://example.net/yh/issues"_s;
+    const QString request = u"  使用中遇到问题，请写明操作步骤和屏幕上的提示信息，我们会尽快答复。\n"_s;
+    const Case cases[] = {
+        {"neither: no contact section at all, no invented address", {}, {}, {}},
+        {"home page only", home, {}, u"\n联系我们：\n  项目主页：https://example.net/yh\n"_s},
+        {"tracker only: it and the request for the steps",
+         {},
+         issues,
+         u"\n联系我们：\n  问题反馈：https://example.net/yh/issues\n"_s + request},
+        {"both, home page first", home, issues,
+         u"\n联系我们：\n  项目主页：https://example.net/yh\n  问题反馈：https://example.net/yh/issues\n"_s +
+             request},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(AboutContactLines(c.homepage, c.bugtracker), c.expected);
+    }
 }

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawing surface, the screen-text helpers, the fonts and the operation-hint line on real
 // widgets.
 #include "fonts.h"

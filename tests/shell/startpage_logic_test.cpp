@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules of the start page without widgets: learning ways, ranges, the start-page message and
 // its layout, the status line at rest.
 #include "qstringprinter.h"

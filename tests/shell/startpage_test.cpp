@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The learning screen's start page on the real window: the first-run book buttons, the book and
 // range lists with their rules, the learning-way buttons and the way back, the start-page message
 // and the status line. The real session runs on a copy of the fixture word database.
@@ -23,6 +25,7 @@
 #include "testclock.h"
 #include "topbar.h"
 #include "useroptions.h"
+#include "voicemessages.h"
 #include "windowtestbed.h"
 #include "worddb.h"
 
@@ -604,16 +607,16 @@ TEST_F(StartPageFakeTest, DictationNeedsTheCompleteVoiceLibraryOnceManyItemsAreL
     session.profile.LearnDictCnt = 101;
     session.profile.OpenSpeak = true;
     start();
+    bed->run.voiceBuildCommand = u"/opt/yh/voicesbuild --app-dir /opt/yh"_s;
     ASSERT_TRUE(bed->learnPanel()->speechBox()->isChecked());
     int groups = 0;
     learning.onGroup = [&] { ++groups; };
     QTest::mouseClick(page()->wayButton(4), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
     ASSERT_EQ(reporter.messages.size(), 1);
     EXPECT_EQ(reporter.messages[0].title, u"友情提示："_s);
-    EXPECT_EQ(reporter.messages[0].text, u"语音库不完整，无法进行听写练习, 请到 "_s +
-                                             QString::fromUtf8(YH_VOICE_DOWNLOAD_PAGE) + u" 下载!"_s);
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened[0], QUrl(QString::fromUtf8(YH_VOICE_DOWNLOAD_PAGE)));
+    EXPECT_EQ(reporter.messages[0].text, DictationVoiceMessage(bed->run.voiceBuildCommand));
+    EXPECT_TRUE(reporter.messages[0].text.contains(u"/opt/yh/voicesbuild --app-dir /opt/yh"_s));
+    EXPECT_TRUE(opened.isEmpty()) << "no web page: the message names the command";
     EXPECT_EQ(session.memory.values.value(u"ShowNoVoice"_s), u"1"_s);
     EXPECT_EQ(groups, 0) << "nothing starts";
     EXPECT_TRUE(page()->isVisible());

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // main() of every test program: Qt application object first, then GoogleTest.
 // Without a display (for example while ctest lists the tests at build time) the offscreen
 // platform is used, with a screen large enough for the main window.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The picture generator, run as the build runs it: every picture the program loads is written as a
 // JPEG of the size the window gives it, button states can be told apart, captions are there, and
 // small pictures blend into the picture they lie on.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line of the voicesbuild program, run as a separate process.
 #include "fixturelexicon.h"
 #include "jiaomi.h"

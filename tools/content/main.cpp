@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // contentconvert: builds the source folder of the real word database from open data.
 //
 //   contentconvert --ecdict DIR [--sentences FILE] [--tagger SCRIPT --tagger-modules DIR [--node PROGRAM]]

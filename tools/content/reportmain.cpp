@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // contentreport: prints the content report of a built word database.
 //
 //   contentreport --db Words7.dat [--figures FILE] [--app-dir DIR] [--check]

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Small pictures that say something: the medals of the points row, the right/wrong marks of an

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Buttons: page buttons of the bottom bar, review buttons of the answer area, first-run book

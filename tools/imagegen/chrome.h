@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The window's own frame: top bar with title band, tab row and hint line; bottom bar; minimise and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The large pictures that small ones lie on. A button or medal is painted on a copy of the part of

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Line icons drawn on a 24-unit grid and scaled into any square, in the manner of common UI icon

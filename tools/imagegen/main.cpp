@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // imagegen: draws every picture of the program's "Image" folder as a JPEG file.
 //
 //   imagegen OUTDIR               writes the pictures into OUTDIR (created when missing)
 //   imagegen OUTDIR --preview DIR also writes a contact sheet and window mock-ups into DIR
-//   imagegen OUTDIR --icons DIR   also writes the desktop icons into DIR (hicolor theme folders)
+//   imagegen OUTDIR --icons DIR   also writes the desktop icons into DIR (hicolor theme folders:
+//                                 PNG at 48, 128 and 256 pixels, and a scalable SVG)
 //
 // Runs without a display: the offscreen platform is chosen unless the caller picked another.
 #include "chrome.h"
@@ -18,6 +21,7 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
+#include <QSvgGenerator>
 
 using namespace Qt::StringLiterals;
 
@@ -70,6 +74,38 @@ bool writePreview(const QString& folder) {
     return ok;
 }
 
+// The emblem as the scalable icon, <dir>/scalable/apps/yuhuibaohe.svg: the emblem is drawn with
+// paths and gradients only, so the SVG painter keeps it vector throughout.
+bool writeScalableIcon(const QString& folder, qreal marginShare) {
+    constexpr int kViewSize = 256;
+    const QString svgFolder = QDir(folder).filePath(u"scalable/apps"_s);
+    const QString path = QDir(svgFolder).filePath(u"yuhuibaohe.svg"_s);
+    if (!QDir().mkpath(svgFolder)) {
+        complain(u"cannot create "_s + svgFolder);
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        complain(u"cannot write "_s + path);
+        return false;
+    }
+    QSvgGenerator svg;
+    svg.setOutputDevice(&file);
+    svg.setSize(QSize(kViewSize, kViewSize));
+    svg.setViewBox(QRect(0, 0, kViewSize, kViewSize));
+    svg.setTitle(u"语汇宝盒"_s);
+    QPainter p(&svg);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal margin = kViewSize * marginShare;
+    imagegen::paintEmblem(p, QRectF(margin, margin, kViewSize - 2 * margin, kViewSize - 2 * margin));
+    p.end();
+    if (!file.commit()) {
+        complain(u"cannot write "_s + path);
+        return false;
+    }
+    return true;
+}
+
 // The emblem as the desktop's icon of the program, one PNG per size in the folders of the hicolor
 // theme: <dir>/<n>x<n>/apps/yuhuibaohe.png, on a transparent background with a small margin.
 bool writeIcons(const QString& folder) {
@@ -96,7 +132,7 @@ bool writeIcons(const QString& folder) {
             return false;
         }
     }
-    return true;
+    return writeScalableIcon(folder, kMargin);
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Small drawing helpers shared by all pictures: fonts, colour mixing, gradients, soft shadows,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The colours of every picture. The program writes royal blue and navy text on most surfaces, dark

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Backgrounds of the six screens (a tinted strip on top, a white card below it, a faint emblem of

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Every picture file the program loads from its "Image" folder, once each: file name, size in

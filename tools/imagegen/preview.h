@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Review aids for whoever changes the pictures: a contact sheet of all of them, and mock-ups of the

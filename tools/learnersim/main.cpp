@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // learnersim: scripted learners over weeks, answered through the program's own scoring and result
 // model, every answer when the item falls due.
 //

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // voicesbuild: speaks the voice library of the program folder with espeak-ng.
 //
 //   voicesbuild --app-dir DIR                       entries of DIR/Words7.dat

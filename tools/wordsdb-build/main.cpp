@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // wordsdb-build: writes the word database Words7.dat from a lexicon source folder (FORMAT.md).
 #include "buildworddatabase.h"
 #include "failure.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The page buttons of the bottom bar that the learning screen gives a meaning to: "继 续" and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "job.h"
@@ -17,6 +19,9 @@ struct RunState {
     Job::AskPtr currentAsk;
     // The exit routine has run: a step that waited must not touch the closed databases.
     bool exited = false;
+    // The command that builds this installation's voice library, named in the messages about an
+    // incomplete one; empty when the program knows none.
+    QString voiceBuildCommand;
 
     // True while a group holds questions.
     bool groupRunning() const { return job && job->Asks.count() > 0; }

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "aboutpanel.h"
 
 #include "failure.h"
@@ -55,6 +57,6 @@ AboutPanel::AboutPanel(PictureStore& pictures, QWidget* parent)
     m_feature->viewport()->setAutoFillBackground(false);
 }
 
-void AboutPanel::loadIntroduction(const QString& programFolder) {
-    m_feature->setPlainText(ReadTextLines(QDir(programFolder).filePath(u"Text/Introduce.txt"_s)));
+void AboutPanel::loadIntroduction(const QString& programFolder, const QString& appendix) {
+    m_feature->setPlainText(ReadTextLines(QDir(programFolder).filePath(u"Text/Introduce.txt"_s)) + appendix);
 }

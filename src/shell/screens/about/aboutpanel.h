@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "aboutview.h"
@@ -13,8 +15,8 @@ public:
     AboutPanel(PictureStore& pictures, QWidget* parent);
 
     QTextEdit* featureBox() const { return m_feature; }
-    // Reads the introduction file line by line into the about box.
-    void loadIntroduction(const QString& programFolder) override;
+    // Reads the introduction file line by line into the about box, `appendix` after it.
+    void loadIntroduction(const QString& programFolder, const QString& appendix) override;
 
 private:
     QTextEdit* m_feature;

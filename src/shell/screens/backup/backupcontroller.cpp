@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "backupcontroller.h"
 
 #include "backupview.h"
@@ -7,6 +9,7 @@
 #include "reporter.h"
 #include "runstate.h"
 #include "session.h"
+#include "voicemessages.h"
 
 using namespace Qt::StringLiterals;
 
@@ -117,6 +120,11 @@ void BackupController::importVoices() {
     RecordsBackup* backup = m_session.backup();
     if (!backup)
         return;
+    const QString shared = backup->sharedVoiceLibrary();
+    if (!shared.isEmpty()) {
+        Tell(kAfterCopyTitle, InstalledVoicesMessage(shared, m_run.voiceBuildCommand));
+        return;
+    }
     const QString folder = m_view.chooseFolder(kVoiceFolderTitle);
     if (folder.isEmpty())
         return;

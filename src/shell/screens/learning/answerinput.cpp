@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "answerinput.h"
 
 #include "answercheck.h"
@@ -264,7 +266,7 @@ void AnswerInput::keyRelease(Key key) {
         m_answer.EnterArmed = true;
         if (key == Key::Ctrl || key == Key::F6) {
             if (!m_speaker.SpeakWord(ask->VoiceFile, ask->Word))
-                m_driver.offerVoiceDownload(kVoiceMessagesOnKey);
+                m_driver.tellVoiceLibraryIncomplete(kVoiceMessagesOnKey);
             return;
         }
         const QString box = m_view.answerText();
@@ -440,7 +442,7 @@ void AnswerInput::reviewButtonReleased(int index, Button button) {
             return;
         if (index == 3 && ask->VoiceFile.isEmpty() && !m_speaker.synthesises()) {
             if (m_run.user.YuxiCnt > kVoiceReminderEntries && m_run.user.OpenSpeak)
-                m_driver.offerVoiceDownload(kVoiceMessagesOnKey);
+                m_driver.tellVoiceLibraryIncomplete(kVoiceMessagesOnKey);
             return;
         }
         // The busy mark is released however the action ends, so a failure cannot leave the buttons dead.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "groupdriver.h"
 
 #include "answerstate.h"
@@ -21,7 +23,7 @@
 #include "user.h"
 #include "useroptions.h"
 #include "vocabulary.h"
-#include "voicedownload.h"
+#include "voicemessages.h"
 
 using namespace Qt::StringLiterals;
 
@@ -119,13 +121,12 @@ LearningWay GroupDriver::wayOfItem(LearningItem learnItem) {
     return learnItem == LearningItem::Dictation ? LearningWay::Dictation : LearningWay::Spelling;
 }
 
-void GroupDriver::offerVoiceDownload(int maxShown) {
+void GroupDriver::tellVoiceLibraryIncomplete(int maxShown) {
     MainState& state = m_run.state;
     state.NoVoiceHints = OptionNumber(m_session.options().GetOptValue(u"ShowNoVoice"_s));
     if (state.NoVoiceHints > maxShown || state.FullVoice)
         return;
-    CurrentReporter().showMessage(kMessageTitle.toString(), VoiceLibraryMessage());
-    m_frame.openPage(kVoiceDownloadPage.toString());
+    CurrentReporter().showMessage(kMessageTitle.toString(), VoiceLibraryMessage(m_run.voiceBuildCommand));
     ++state.NoVoiceHints;
     m_session.options().SetOptValue(u"ShowNoVoice"_s, QString::number(state.NoVoiceHints));
     m_frame.restoreFocus();
@@ -242,18 +243,19 @@ void GroupDriver::ShowAsk() {
                 // Dictation needs the recording: the item leaves the group, its record stays.
                 if (job)
                     job->DelAllAsk(ask->RecID);
-                offerVoiceDownload(kVoiceMessagesOnQuestion);
+                tellVoiceLibraryIncomplete(kVoiceMessagesOnQuestion);
                 NextAsk();
                 Job* after = m_run.job.get();
                 if (after && after->Asks.isEmpty())
-                    m_window.showStartPage(u"    报告主人，"_s + VoiceLibraryMessage());
+                    m_window.showStartPage(u"    报告主人，"_s +
+                                           VoiceLibraryMessage(m_run.voiceBuildCommand));
                 return;
             }
         }
 
         if (user.YuxiCnt > kVoiceReminderEntries && ask->VoiceFile.isEmpty() && state.NoVoiceHints == 0 &&
             user.OpenSpeak)
-            offerVoiceDownload(kVoiceMessagesOnQuestion);
+            tellVoiceLibraryIncomplete(kVoiceMessagesOnQuestion);
 
         m_view.LayoutAnswerArea(state.LearnItem);
         wait(kLayoutPause);

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "gripask.h"
@@ -63,9 +65,9 @@ public:
     // Clears the question screen and the answer state for a new question.
     void resetScreen();
 
-    // The message that the voice library is incomplete, with its download page, while it has been
-    // shown no more than `maxShown` times; counted in the option ShowNoVoice.
-    void offerVoiceDownload(int maxShown);
+    // The message that the voice library is incomplete, with the command that builds it, while it
+    // has been shown no more than `maxShown` times; counted in the option ShowNoVoice.
+    void tellVoiceLibraryIncomplete(int maxShown);
 
     bool groupEnded() const { return m_groupEnded; }
     QString& deletedText() { return m_deletedText; }

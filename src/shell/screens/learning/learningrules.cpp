@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "learningrules.h"
 
 #include "ask.h"
 #include "job.h"
 #include "texthelpers.h"
 #include "vocabulary.h"
-#include "voicedownload.h"
 
 #include <algorithm>
 #include <array>
@@ -313,8 +314,4 @@ QString FamiliarityTooltip(LearningItem learnItem) {
 QString PreviewStatusText(const ReviewCounts& counts) {
     return u"学习数量: "_s + QString::number(counts.WordCnt) + u"个单词，"_s +
            QString::number(counts.PhraseCnt) + u"个词组。"_s;
-}
-
-QString VoiceLibraryMessage() {
-    return u"语音库不完整, 请到 "_s + kVoiceDownloadPage.toString() + u" 下载!"_s;
 }

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "gripask.h"
@@ -147,6 +149,3 @@ QString FamiliarityTooltip(LearningItem learnItem);
 
 // The status line in preview: the words and phrases met in the book.
 QString PreviewStatusText(const ReviewCounts& counts);
-
-// The voice-library message with the download address.
-QString VoiceLibraryMessage();

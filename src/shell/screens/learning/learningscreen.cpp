@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "learningscreen.h"
 
 #include "answerbox.h"
@@ -10,7 +12,6 @@
 #include "screenhost.h"
 #include "session.h"
 #include "vocabulary.h"
-#include "voicedownload.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "previewcontroller.h"
 
 #include "answercheck.h"
@@ -16,7 +18,7 @@
 #include "timing.h"
 #include "user.h"
 #include "useroptions.h"
-#include "voicedownload.h"
+#include "voicemessages.h"
 
 using namespace Qt::StringLiterals;
 
@@ -358,9 +360,7 @@ void PreviewController::maybeShowVoiceNotice() {
     const int shown = OptionNumber(options.GetOptValue(kNoVoiceOption));
     if (shown >= kMostVoiceNotices)
         return;
-    const QString address = kVoiceDownloadPage.toString();
-    CurrentReporter().showMessage(kFriendlyTitle, VoiceLibraryMessage());
-    m_frame.openPage(address);
+    CurrentReporter().showMessage(kFriendlyTitle, VoiceLibraryMessage(m_run.voiceBuildCommand));
     state.NoVoiceHints = shown + 1;
     options.SetOptValue(kNoVoiceOption, QString::number(state.NoVoiceHints));
 }

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "startpagecontroller.h"
 
 #include "bookfigures.h"
@@ -14,7 +16,7 @@
 #include "statusline.h"
 #include "timing.h"
 #include "useroptions.h"
-#include "voicedownload.h"
+#include "voicemessages.h"
 
 using namespace Qt::StringLiterals;
 
@@ -303,10 +305,7 @@ void StartPageController::clickLearnWay(int button) {
 
         if (button == kDictationButton && m_run.user.LearnDictCnt > kDictationVoiceCheck &&
             m_view.speechChecked() && !state.FullVoice) {
-            const QString address = kVoiceDownloadPage.toString();
-            CurrentReporter().showMessage(kFriendlyTitle,
-                                          u"语音库不完整，无法进行听写练习, 请到 "_s + address + u" 下载!"_s);
-            m_frame.openPage(address);
+            CurrentReporter().showMessage(kFriendlyTitle, DictationVoiceMessage(m_run.voiceBuildCommand));
             UserOptions& options = m_session.options();
             state.NoVoiceHints = OptionNumber(options.GetOptValue(u"ShowNoVoice"_s)) + 1;
             options.SetOptValue(u"ShowNoVoice"_s, QString::number(state.NoVoiceHints));
