@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "schedulingfixture.h"
 #include "selectionindexes.h"
 #include "sql.h"
