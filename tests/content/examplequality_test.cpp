@@ -40,6 +40,30 @@ TEST(ExampleQualityTest, NearDuplicatesAndTypos) {
         EXPECT_EQ(HasEvidentChineseTypo(c.text), c.typo) << c.text.toStdString();
 }
 
+// A placeholder made from the headword is no example; a real collocation or sentence is.
+TEST(ExampleQualityTest, PlaceholdersAreRecognised) {
+    struct Case {
+        QString english;
+        QString word;
+        bool placeholder;
+    };
+    const Case cases[] = {
+        {u"the cathedral"_s, u"cathedral"_s, true},
+        {u"to contemplate"_s, u"contemplate"_s, true},
+        {u"be accustomed"_s, u"accustomed"_s, true},
+        {u"The melody."_s, u"melody"_s, true},
+        {u"enormous"_s, u"enormous"_s, true},
+        {u"look after"_s, u"look after"_s, true},
+        {u"an enormous house"_s, u"enormous"_s, false},
+        {u"be accustomed to"_s, u"accustomed"_s, false},
+        {u"the cathedral town"_s, u"cathedral"_s, false},
+        {u"I'm accustomed to the climate."_s, u"accustomed"_s, false},
+        {u"the the cathedral"_s, u"cathedral"_s, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsPlaceholderExample(c.english, c.word), c.placeholder) << c.english.toStdString();
+}
+
 // Of seven sentences that contain a sense, the chosen examples are at most three, none too short,
 // none with a typo, none a near copy of another; sentences of a comfortable length come first.
 TEST(ExampleQualityTest, ChosenExamplesKeepTheLimits) {

@@ -113,3 +113,98 @@ TEST(LeaveOutRareClassesTest, RareClassesAreNotAsked) {
 }
 
 } // namespace
+
+namespace {
+
+// The first term of a sense becomes the one its example translations use.
+TEST(TermShownByExamplesTest, TheTermTheTranslationsUseComesFirst) {
+    struct Case {
+        const char* name;
+        QStringList pieces;
+        QStringList chinese;
+        int expected;
+    };
+    const Case cases[] = {
+        {"the translations use the second term", {u"牵引器"_s, u"拖拉机"_s}, {u"他开着拖拉机去田里。"_s}, 1},
+        {"the first term is used: it stays",
+         {u"雾"_s, u"迷惑"_s},
+         {u"我们在雾中迷了路。"_s, u"他很迷惑。"_s},
+         0},
+        {"no term is used", {u"牵引器"_s, u"拖拉机"_s}, {u"他在田里干活。"_s}, 0},
+        {"a one-character term is no witness", {u"牵引器"_s, u"拉"_s}, {u"他拉着车。"_s}, 0},
+        {"the term most translations use",
+         {u"打扫"_s, u"驱逐"_s, u"结果是"_s},
+         {u"结果是他对了。"_s, u"结果是个好人。"_s, u"他被驱逐了。"_s},
+         2},
+        {"a term in brackets counts without them", {u"牵引器"_s, u"(农用)拖拉机"_s}, {u"拖拉机坏了。"_s}, 1},
+        {"a single term stays", {u"拖拉机"_s}, {u"牵引器坏了。"_s}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TermShownByExamples(c.pieces, c.chinese), c.expected);
+    }
+}
+
+// Only the translations of a sense's examples count: a sentence that merely contains the word
+// does not move its meaning.
+TEST(MoveFirstTermToExamplesTest, ExamplesDecide) {
+    ContentModel model = ModelOf({Entry(u"tractor"_s, u"n. 牵引器, 拖拉机"_s, u"gk"_s),
+                                  Entry(u"gradual"_s, u"a. 逐渐的, 平缓的"_s, u"gk"_s)});
+    auto add = [&](const QString& word, const QString& chinese, bool isExample) {
+        ExampleText text;
+        text.kind = 1;
+        text.chinese = chinese;
+        model.examples.append(text);
+        Link link;
+        link.example = int(model.examples.size()) - 1;
+        link.headword = model.find(word);
+        link.sense = 0;
+        link.isExample = isExample;
+        model.links.append(link);
+    };
+    add(u"tractor"_s, u"他开着拖拉机。"_s, true);
+    add(u"gradual"_s, u"坡度很平缓。"_s, false); // not an example of the sense
+    add(u"gradual"_s, u"他的进步是逐渐的。"_s, true);
+    MoveFirstTermToExamples(model);
+    EXPECT_EQ(model.headwords[model.find(u"tractor"_s)].senses[0].pieces,
+              (QStringList{u"拖拉机"_s, u"牵引器"_s}));
+    EXPECT_EQ(model.headwords[model.find(u"gradual"_s)].senses[0].pieces,
+              (QStringList{u"逐渐的"_s, u"平缓的"_s}));
+}
+
+// An item without any example keeps its place: it is offered to the finder of real examples, and
+// when that finds none it stays without one. Nothing is made up from the headword.
+TEST(MakeItemsAskableTest, AnItemWithoutExampleStaysWithoutAPlaceholder) {
+    ContentModel model = ModelOf({Entry(u"cathedral"_s, u"n. 大教堂"_s, u"gk"_s),
+                                  Entry(u"contemplate"_s, u"vt. 沉思, 注视"_s, u"ky"_s),
+                                  Entry(u"hug"_s, u"n. 拥抱\\nvt. 紧抱"_s, u"gk"_s)});
+    // "hug" has a sentence for its verb: the noun is learned with it, not offered.
+    ExampleText text;
+    text.kind = 1;
+    text.english = u"Hug Tom."_s;
+    text.chinese = u"拥抱汤姆。"_s;
+    model.examples.append(text);
+    const Headword& hug = model.headwords[model.find(u"hug"_s)];
+    ASSERT_EQ(hug.items.size(), 2);
+    Link link;
+    link.example = 0;
+    link.headword = model.find(u"hug"_s);
+    link.sense = hug.items[1].senses.first();
+    link.isExample = true;
+    model.links.append(link);
+
+    QStringList offered;
+    const int bare = MakeItemsAskable(model, [&](int headword, const Item&) {
+        offered.append(model.headwords[headword].text);
+        return model.headwords[headword].text == u"contemplate"_s; // the finder finds one for it
+    });
+    EXPECT_EQ(offered, (QStringList{u"cathedral"_s, u"contemplate"_s}));
+    EXPECT_EQ(bare, 1);
+    EXPECT_EQ(model.examples.size(), 1) << "no placeholder text";
+    for (const QString& word : {u"cathedral"_s, u"contemplate"_s})
+        EXPECT_EQ(model.headwords[model.find(word)].items.size(), 1) << word.toStdString();
+    EXPECT_EQ(model.headwords[model.find(u"hug"_s)].items.size(), 1);
+    EXPECT_EQ(model.headwords[model.find(u"hug"_s)].items.first().senses.size(), 2);
+}
+
+} // namespace

@@ -1,7 +1,5 @@
 #include "itemplanner.h"
 
-#include "collocationfinder.h"
-#include "examplelinker.h"
 #include "meaningparser.h"
 #include "sensechooser.h"
 #include "wordlists.h"
@@ -37,20 +35,7 @@ int familyShare(const QString& shares, const QString& family) {
 
 } // namespace
 
-QString StandInCollocation(const QString& word, const QString& wordClass) {
-    const QString family = WordClassFamily(wordClass);
-    if (!word.isEmpty() && word[0].isUpper())
-        return word;
-    if (family == u"n"_s)
-        return u"the "_s + word;
-    if (family == u"v"_s)
-        return u"to "_s + word;
-    if (family == u"adj"_s)
-        return u"be "_s + word;
-    return word;
-}
-
-int MakeItemsAskable(ContentModel& model, ExampleLinker& linker, int nextId) {
+int MakeItemsAskable(ContentModel& model, const std::function<bool(int, const Item&)>& findExample) {
     QHash<int, QSet<int>> withExamples;
     QHash<int, QSet<int>> withSentences;
     for (const Link& link : model.links) {
@@ -60,6 +45,7 @@ int MakeItemsAskable(ContentModel& model, ExampleLinker& linker, int nextId) {
         if (model.examples[link.example].kind == 1)
             withSentences[link.headword].insert(link.sense);
     }
+    int bare = 0;
     for (int h = 0; h < model.headwords.size(); ++h) {
         Headword& hw = model.headwords[h];
         if (hw.exams == 0)
@@ -92,35 +78,15 @@ int MakeItemsAskable(ContentModel& model, ExampleLinker& linker, int nextId) {
             }
             if (merged)
                 continue;
-            if (has(item, senses)) {
-                kept.append(item); // too big to join another, but askable with its collocations
-                continue;
-            }
-            // No example anywhere: a stand-in collocation for the item's first sense.
-            const int sense = item.senses.first();
-            const Sense& s = hw.senses[sense];
-            const QString english = hw.kind == 1 ? StandInCollocation(hw.text, s.wordClass) : hw.text;
-            const int example = AddCollocationText(model, nextId++, english, s.pieces.first());
-            model.examples[example].templated = true;
-            const ExampleText& text = model.examples[example];
-            QSet<int> own;
-            QStringList form;
-            const QStringList words = hw.text.split(u' ', Qt::SkipEmptyParts);
-            const int start = int(text.tokens.size() - words.size());
-            for (int t = std::max(0, start); t < text.tokens.size(); ++t) {
-                if (!text.tokens[t].key.isEmpty()) {
-                    own.insert(t);
-                    form.append(text.tokens[t].core);
-                }
-            }
-            const int link = linker.addLink({example, h, sense, form.join(u' '), 1});
-            model.links[link].isExample = true;
-            model.links[link].exampleNandu = linker.exampleNandu(example, h);
+            // Too big to join another, or the headword has no example anywhere: the item keeps its
+            // place in the book, with a real example where one can be found.
+            if (!has(item, senses) && !findExample(h, item))
+                ++bare;
             kept.append(item);
         }
         hw.items = kept;
     }
-    return nextId;
+    return bare;
 }
 
 void LeaveOutRareClasses(ContentModel& model, const std::function<double(int, const QString&)>& share,
@@ -166,6 +132,42 @@ void DropUnwitnessedPieces(ContentModel& model) {
                 kept.append(piece);
         }
         sense.pieces = kept;
+    }
+}
+
+int TermShownByExamples(const QStringList& pieces, const QStringList& chinese) {
+    auto shownBy = [&](const QString& piece) {
+        const QString core = PieceCore(piece);
+        return core.isEmpty() ? 0
+                              : int(std::count_if(chinese.begin(), chinese.end(),
+                                                  [&](const QString& text) { return text.contains(core); }));
+    };
+    if (pieces.size() < 2 || shownBy(pieces.first()) > 0)
+        return 0;
+    int best = 0;
+    int bestCount = 0;
+    for (int p = 1; p < pieces.size(); ++p) {
+        const int count = PieceCore(pieces[p]).size() >= kMinMovedTermLength ? shownBy(pieces[p]) : 0;
+        if (count > bestCount) {
+            best = p;
+            bestCount = count;
+        }
+    }
+    return best;
+}
+
+void MoveFirstTermToExamples(ContentModel& model) {
+    QHash<qint64, QStringList> translations; // (headword, sense) → its examples' translations
+    for (const Link& link : model.links) {
+        const ExampleText& text = model.examples[link.example];
+        if (link.isExample && !text.chinese.isEmpty())
+            translations[(qint64(link.headword) << 8) | link.sense].append(text.chinese);
+    }
+    for (auto it = translations.constBegin(); it != translations.constEnd(); ++it) {
+        Sense& sense = model.headwords[int(it.key() >> 8)].senses[int(it.key() & 0xFF)];
+        const int term = TermShownByExamples(sense.pieces, it.value());
+        if (term > 0)
+            sense.pieces.move(term, 0);
     }
 }
 
