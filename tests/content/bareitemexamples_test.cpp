@@ -89,17 +89,23 @@ TEST_F(BareItemExamplesTest, ASentenceGivenToAnotherWordIsTakenBackOnBothWitness
              {u"PRP"_s, u"VBN"_s, u"TO"_s, u"PRP"_s}, u"accustom"_s, 1);
     sentence(u"Accustomed, he was."_s, u"他习惯了。"_s, // too short
              {u"JJ"_s, u"PRP"_s, u"VBD"_s}, u"accustom"_s, 0);
+    // A capitalised word is a noun for the tagger's proper-noun tag, when the translation shows it.
+    sentence(u"The Climate Office opened here."_s, u"气候办公室在这里开张。"_s,
+             {u"DT"_s, u"NNP"_s, u"NNP"_s, u"VBD"_s, u"RB"_s}, u"here"_s, 4);
     const UsageExamples none;
     BareItemExamples bare(model, *linker, *resolver, lemmas, none, 100, 1000001);
     const qsizetype texts = model.examples.size();
     EXPECT_TRUE(bare.give(model.find(u"accustomed"_s), firstItem(u"accustomed"_s)));
     EXPECT_EQ(examplesOf(u"accustomed"_s), QStringList{u"I'm accustomed to the climate here."_s});
     EXPECT_EQ(model.examples.size(), texts) << "no text is made up";
-    EXPECT_EQ(bare.fromSentences(), 1);
+    EXPECT_TRUE(bare.give(model.find(u"climate"_s), firstItem(u"climate"_s)));
+    EXPECT_EQ(examplesOf(u"climate"_s),
+              (QStringList{u"The Climate Office opened here."_s, u"I'm accustomed to the climate here."_s}));
+    EXPECT_EQ(bare.fromSentences(), 2);
     EXPECT_EQ(bare.fromUsage(), 0);
 }
 
-// A usage example of a word with one meaning in its class: four words and more make a sentence,
+// A usage example of the word in the item's class: four words and more make a sentence,
 // fewer a collocation, both without a translation; never one with a word the learner has not met
 // at that level, one of another word class, or a placeholder.
 TEST_F(BareItemExamplesTest, UsageExamplesOfTheItemsClassAndLevel) {

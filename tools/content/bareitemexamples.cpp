@@ -107,7 +107,9 @@ bool BareItemExamples::fromCorpus(int headword, const Item& item) {
             // The tagger's class must be the sense's, and the translation must show the sense: a
             // token the linker gave to another word is taken back only on both witnesses.
             const QString tag = token < text.tags.size() ? text.tags[token] : QString();
-            const QString tagged = FamilyOfTag(tag);
+            // A proper-noun tag says only that the word is capitalised ("last August", "the
+            // Japanese Parliament"): a noun, if the translation shows the noun's sense.
+            const QString tagged = IsProperNounTag(tag) ? u"n"_s : FamilyOfTag(tag);
             // A participle after a form of be or a linking verb may be an adjective ("I'm
             // accustomed to the climate."): the translation decides.
             const bool participle =

@@ -13,10 +13,11 @@ class UsageExamples;
 // placeholder made from the headword. First the example sentences once more: a sentence of the
 // headword (or a form of it) that the linker gave to another word or did not choose as an example
 // ("accustomed" read as a form of "accustom"), where the tagger's word class is the item's and the
-// translation shows the sense. Then the English usage examples of a word with a single
-// meaning in the item's word class (UsageExamples): at least kMinSentenceWords words make an
-// example sentence, fewer a collocation; either only when every other word is one the learner has
-// met at the headword's level or a lower one. Such an example comes without a translation.
+// translation shows the sense. Then the English usage examples of the word's commonest meaning in
+// the item's word class (UsageExamples), given to the item's first sense of that class: at least
+// kMinSentenceWords words make an example sentence, fewer a collocation; either only when every
+// other word is one the learner has met at the headword's level or a lower one. Such an example
+// comes without a translation.
 class BareItemExamples {
 public:
     BareItemExamples(ContentModel& model, ExampleLinker& linker, const TokenResolver& resolver,

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     parser.addHelpOption();
     const QCommandLineOption ecdict(u"ecdict"_s, u"Folder of ECDICT's data files."_s, u"dir"_s);
     const QCommandLineOption sentences(u"sentences"_s, u"English-Chinese sentence pairs."_s, u"file"_s);
-    const QCommandLineOption usage(u"usage-examples"_s, u"English usage examples of single-meaning words."_s,
+    const QCommandLineOption usage(u"usage-examples"_s, u"English usage examples of words by word class."_s,
                                    u"file"_s);
     const QCommandLineOption hints(u"hints"_s, u"Folder of help texts (*.txt)."_s, u"dir"_s);
     const QCommandLineOption credits(u"credits"_s, u"Where to write the sentence credits."_s, u"file"_s);

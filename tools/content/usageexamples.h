@@ -4,10 +4,10 @@
 #include <QString>
 #include <QStringList>
 
-// English usage examples of words that have a single meaning in a word class (WordNet's synset
-// examples, extracted by wordnet/extractexamples.js into data/wordnet/examples.tsv): one row per
-// example, "word<TAB>class<TAB>example", the class one of n, v, adj, adv. Such an example cannot
-// stand for another meaning of the word in that class; it comes without a translation.
+// English usage examples of words in a word class: WordNet's examples of the word's only or
+// commonest meaning in that class, extracted by wordnet/extractexamples.js into
+// data/wordnet/examples.tsv. One row per example, "word<TAB>class<TAB>example", the class one of
+// n, v, adj, adv. They come without a translation.
 class UsageExamples {
 public:
     // Reads the extract. Throws Failure when the file cannot be read or a row is damaged.
