@@ -64,6 +64,50 @@ TEST(ExampleQualityTest, PlaceholdersAreRecognised) {
         EXPECT_EQ(IsPlaceholderExample(c.english, c.word), c.placeholder) << c.english.toStdString();
 }
 
+// Existential "there" is no occurrence of the adverb 在那里; "there" of a place is.
+TEST(ExampleLinkerTest, ExistentialThereIsNoPlace) {
+    ContentModel model = ModelOf({Entry(u"there"_s, u"adv. 在那里, 那里"_s, u"zk"_s, {}, 50),
+                                  Entry(u"dog"_s, u"n. 狗"_s, u"zk"_s, {}, 800)});
+    ExampleLinker linker(model);
+    struct Case {
+        QString english;
+        QString chinese;
+        QStringList tags;
+        QStringList linked; // headwords linked, in sentence order
+    };
+    const Case cases[] = {
+        {u"There's a dog in the yard."_s,
+         u"院子里有一只狗。"_s,
+         {u"EX"_s, u"DT"_s, u"NN"_s, u"IN"_s, u"DT"_s, u"NN"_s},
+         {u"dog"_s}},
+        {u"The dog is there."_s,
+         u"狗在那里。"_s,
+         {u"DT"_s, u"NN"_s, u"VBZ"_s, u"RB"_s},
+         {u"dog"_s, u"there"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.english.toStdString());
+        ExampleText text;
+        text.english = c.english;
+        text.chinese = c.chinese;
+        text.tokens = Tokens(c.english);
+        text.tags = c.tags;
+        model.examples.append(text);
+        const int example = int(model.examples.size()) - 1;
+        QList<ResolvedToken> resolved;
+        for (const SentenceToken& token : text.tokens) {
+            const QString word = token.key == u"there's"_s ? u"there"_s : token.key;
+            resolved.append({model.find(word) >= 0 ? word : QString(), QChar()});
+        }
+        const qsizetype before = model.links.size();
+        linker.linkWords(example, resolved);
+        QStringList linked;
+        for (qsizetype l = before; l < model.links.size(); ++l)
+            linked.append(model.headwords[model.links[l].headword].text);
+        EXPECT_EQ(linked, c.linked);
+    }
+}
+
 // Of seven sentences that contain a sense, the chosen examples are at most three, none too short,
 // none with a typo, none a near copy of another; sentences of a comfortable length come first.
 TEST(ExampleQualityTest, ChosenExamplesKeepTheLimits) {

@@ -208,3 +208,42 @@ TEST(MakeItemsAskableTest, AnItemWithoutExampleStaysWithoutAPlaceholder) {
 }
 
 } // namespace
+
+namespace {
+
+// A noun's adjective use (willow: a. 柳树的) is learned with the noun, not as an item of its own;
+// a real adjective (safe: a. 安全的) stays apart.
+TEST(JoinNounAdjunctsTest, ANounUsedBeforeANounIsLearnedWithIt) {
+    ContentModel model = ModelOf({
+        Entry(u"willow"_s, u"n. 柳树, 柳木制品\\na. 柳树的, 柳木制的"_s, u"cet6"_s),
+        Entry(u"crystal"_s, u"a. 水晶的, 透明的\\nn. 水晶, 结晶"_s, u"cet4"_s),
+        Entry(u"safe"_s, u"n. 保险箱\\na. 安全的, 可靠的"_s, u"zk"_s),
+        Entry(u"gold"_s, u"n. 金, 金子\\na. 金色的"_s, u"zk"_s), // 金色的 is no 金 + 的
+    });
+    for (const QString& word : {u"willow"_s, u"crystal"_s, u"safe"_s, u"gold"_s})
+        ASSERT_EQ(model.headwords[model.find(word)].items.size(), 2) << word.toStdString();
+    JoinNounAdjuncts(model);
+    struct Case {
+        QString word;
+        QList<QStringList> items; // word classes of each item's senses
+    };
+    const Case cases[] = {
+        {u"willow"_s, {{u"n."_s, u"adj."_s}}},
+        {u"crystal"_s, {{u"n."_s, u"adj."_s}}}, // the noun first, where the adjective item stood
+        {u"safe"_s, {{u"n."_s}, {u"adj."_s}}},
+        {u"gold"_s, {{u"n."_s}, {u"adj."_s}}},
+    };
+    for (const Case& c : cases) {
+        const Headword& hw = model.headwords[model.find(c.word)];
+        QList<QStringList> items;
+        for (const Item& item : hw.items) {
+            QStringList classes;
+            for (int s : item.senses)
+                classes.append(hw.senses[s].wordClass);
+            items.append(classes);
+        }
+        EXPECT_EQ(items, c.items) << c.word.toStdString();
+    }
+}
+
+} // namespace

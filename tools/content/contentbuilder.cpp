@@ -155,6 +155,7 @@ ContentModel BuildContent(const ContentSources& sources, QTextStream& log) {
     LeaveOutRareClasses(
         model, [&](int headword, const QString& family) { return linker.classShare(headword, family); },
         kRareClassShare);
+    JoinNounAdjuncts(model);
     progress.step(u"collocations: %1; items without an example found one in the sentences: %2, among the "
                   u"usage examples: %3; none: %4"_s.arg(bare.nextCollocationId() - kFirstCollocationId)
                       .arg(model.itemsGivenSentences)

@@ -8,6 +8,7 @@
 #include <functional>
 #include <numeric>
 #include <QRegularExpression>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -107,6 +108,49 @@ void LeaveOutRareClasses(ContentModel& model, const std::function<double(int, co
         }
         if (!kept.isEmpty())
             hw.items = kept;
+    }
+}
+
+void JoinNounAdjuncts(ContentModel& model) {
+    for (Headword& hw : model.headwords) {
+        if (hw.exams == 0 || hw.kind != 1 || hw.items.size() < 2)
+            continue;
+        auto familyOf = [&](const Item& item) {
+            return item.senses.isEmpty() ? QString()
+                                         : WordClassFamily(hw.senses[item.senses.first()].wordClass);
+        };
+        qsizetype noun = -1;
+        for (qsizetype i = 0; i < hw.items.size() && noun < 0; ++i)
+            noun = familyOf(hw.items[i]) == u"n"_s ? i : -1;
+        if (noun < 0)
+            continue;
+        QSet<QString> nounMeanings;
+        for (int s : hw.items[noun].senses) {
+            for (const QString& piece : hw.senses[s].pieces)
+                nounMeanings.insert(PieceCore(piece));
+        }
+        // PieceCore drops the final 的 of an adjective meaning: 柳树的 gives 柳树.
+        auto isAdjunct = [&](const Item& item) {
+            return familyOf(item) == u"adj"_s &&
+                   std::all_of(item.senses.begin(), item.senses.end(), [&](int s) {
+                       const QString first = hw.senses[s].pieces.value(0).trimmed();
+                       return first.endsWith(u'的') && nounMeanings.contains(PieceCore(first));
+                   });
+        };
+        Item joined = hw.items[noun];
+        QList<Item> kept;
+        qsizetype nounAt = -1; // the noun's item keeps its place among the others
+        for (qsizetype i = 0; i < hw.items.size(); ++i) {
+            const Item& item = hw.items[i];
+            if (i == noun)
+                nounAt = kept.size();
+            if (i != noun && isAdjunct(item) && joined.senses.size() + item.senses.size() <= kMaxItemSenses)
+                joined.senses += item.senses;
+            else
+                kept.append(item);
+        }
+        kept[nounAt] = joined;
+        hw.items = kept;
     }
 }
 
