@@ -1,5 +1,6 @@
 // Ordering and pruning the senses of a learning item by their use in the examples.
 #include "contenttestsupport.h"
+#include "headwordfactory.h"
 #include "itemplanner.h"
 
 #include <gtest/gtest.h>
@@ -244,6 +245,42 @@ TEST(JoinNounAdjunctsTest, ANounUsedBeforeANounIsLearnedWithIt) {
         }
         EXPECT_EQ(items, c.items) << c.word.toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// A phrase is learned in the meaning its sentences show; a phrase whose meaning none of them shows
+// leaves the books.
+TEST(ChoosePhraseMeaningsTest, TheSentencesChooseThePhrasesMeaning) {
+    ContentModel model;
+    auto phrase = [&](const QString& text, const QString& translation) {
+        std::optional<Headword> hw = MakePhraseHeadword(Entry(text, translation, u"gk"_s));
+        EXPECT_TRUE(hw.has_value());
+        return model.add(std::move(*hw));
+    };
+    const int turnOut = phrase(u"turn out"_s, u"打扫, 驱逐, 使外歪, 生产, 制造, 关掉, 结果是"_s);
+    const int runningOut = phrase(u"running out"_s, u"漏炉, 超差"_s);
+    const int lookAfter = phrase(u"look after"_s, u"照顾, 照料, 关心, 留意"_s);
+    auto sentence = [&](int headword, const QString& chinese) {
+        ExampleText text;
+        text.kind = 1;
+        text.chinese = chinese;
+        model.examples.append(text);
+        model.links.append({int(model.examples.size()) - 1, headword, 0, {}, 0, false, 0});
+    };
+    for (const QString& chinese : {u"结果证明我是对的。"_s, u"结果他赢了。"_s, u"请关灯。"_s})
+        sentence(turnOut, chinese);
+    for (const QString& chinese : {u"我没主意了。"_s, u"你的时间快用完了。"_s, u"世界上的石油快用完了。"_s})
+        sentence(runningOut, chinese);
+    sentence(lookAfter, u"她照料病人。"_s); // one sentence: too few to leave anything out
+    ChoosePhraseMeanings(model);
+    EXPECT_EQ(model.headwords[turnOut].senses[0].pieces, (QStringList{u"结果是"_s, u"关掉"_s, u"打扫"_s}));
+    EXPECT_NE(model.headwords[turnOut].exams, 0);
+    EXPECT_EQ(model.headwords[runningOut].exams, 0) << "漏炉 is no meaning its sentences show";
+    EXPECT_EQ(model.headwords[lookAfter].senses[0].pieces, (QStringList{u"照料"_s, u"照顾"_s, u"关心"_s}));
+    EXPECT_NE(model.headwords[lookAfter].exams, 0);
 }
 
 } // namespace

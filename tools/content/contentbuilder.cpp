@@ -162,6 +162,7 @@ ContentModel BuildContent(const ContentSources& sources, QTextStream& log) {
                       .arg(model.itemsGivenUsageExamples)
                       .arg(model.itemsWithoutExample));
 
+    ChoosePhraseMeanings(model);
     DropUnwitnessedPieces(model);
     MoveFirstTermToExamples(model);
     OrderItems(model);

@@ -29,6 +29,15 @@ void LeaveOutRareClasses(ContentModel& model, const std::function<double(int, co
 // the noun's own, within kMaxItemSenses); they stay asked there.
 void JoinNounAdjuncts(ContentModel& model);
 
+// Gives a book phrase the meaning its sentences show: ECDICT's line for "turn out" starts with
+// 打扫, 驱逐, 使外歪 while the sentences say 结果证明 and 关灯. The pieces of the whole line that the
+// translations of the phrase's texts show (see ChineseEvidence) come first, the most shown first,
+// then the first pieces in ECDICT's order, kPhrasePieces in all. A phrase that at least kWitnessingSentences
+// sentences use and none of whose pieces any translation shows ("running out": 漏炉, 超差, where the
+// sentences say 用完) has a meaning that does not fit: it leaves the books (it stays in the dictionary).
+inline constexpr int kPhrasePieces = 3;
+void ChoosePhraseMeanings(ContentModel& model);
+
 // Trims the meanings that ECDICT pads with rare or dated pieces ("fog": 雾，迷惑，(割后的)最生草，
 // 苔藓): in a sense that at least kWitnessingSentences example sentences use, a piece after the first
 // kKeptPieces leaves the meaning unless the translation of one of those sentences shows it.
