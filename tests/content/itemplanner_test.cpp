@@ -251,8 +251,8 @@ TEST(JoinNounAdjunctsTest, ANounUsedBeforeANounIsLearnedWithIt) {
 
 namespace {
 
-// A phrase is learned in the meaning its sentences show; a phrase whose meaning none of them shows
-// leaves the books.
+// A phrase is learned in the meaning its sentences show; one whose meaning none of them shows keeps
+// its meaning and its place in the books.
 TEST(ChoosePhraseMeaningsTest, TheSentencesChooseThePhrasesMeaning) {
     ContentModel model;
     auto phrase = [&](const QString& text, const QString& translation) {
@@ -274,11 +274,12 @@ TEST(ChoosePhraseMeaningsTest, TheSentencesChooseThePhrasesMeaning) {
         sentence(turnOut, chinese);
     for (const QString& chinese : {u"我没主意了。"_s, u"你的时间快用完了。"_s, u"世界上的石油快用完了。"_s})
         sentence(runningOut, chinese);
-    sentence(lookAfter, u"她照料病人。"_s); // one sentence: too few to leave anything out
+    sentence(lookAfter, u"她照料病人。"_s); // the clearer witness first
     ChoosePhraseMeanings(model);
     EXPECT_EQ(model.headwords[turnOut].senses[0].pieces, (QStringList{u"结果是"_s, u"关掉"_s, u"打扫"_s}));
     EXPECT_NE(model.headwords[turnOut].exams, 0);
-    EXPECT_EQ(model.headwords[runningOut].exams, 0) << "漏炉 is no meaning its sentences show";
+    EXPECT_EQ(model.headwords[runningOut].senses[0].pieces, (QStringList{u"漏炉"_s, u"超差"_s}));
+    EXPECT_NE(model.headwords[runningOut].exams, 0);
     EXPECT_EQ(model.headwords[lookAfter].senses[0].pieces, (QStringList{u"照料"_s, u"照顾"_s, u"关心"_s}));
     EXPECT_NE(model.headwords[lookAfter].exams, 0);
 }
