@@ -219,9 +219,10 @@ TEST(JoinNounAdjunctsTest, ANounUsedBeforeANounIsLearnedWithIt) {
         Entry(u"willow"_s, u"n. 柳树, 柳木制品\\na. 柳树的, 柳木制的"_s, u"cet6"_s),
         Entry(u"crystal"_s, u"a. 水晶的, 透明的\\nn. 水晶, 结晶"_s, u"cet4"_s),
         Entry(u"safe"_s, u"n. 保险箱\\na. 安全的, 可靠的"_s, u"zk"_s),
-        Entry(u"gold"_s, u"n. 金, 金子\\na. 金色的"_s, u"zk"_s), // 金色的 is no 金 + 的
+        Entry(u"chamber"_s, u"n. 室, 房间\\na. 室内的"_s, u"cet4"_s),
+        Entry(u"gold"_s, u"n. 金子, 黄金\\na. 金黄色的"_s, u"zk"_s), // 金黄色的 is no 金子 + 的
     });
-    for (const QString& word : {u"willow"_s, u"crystal"_s, u"safe"_s, u"gold"_s})
+    for (const QString& word : {u"willow"_s, u"crystal"_s, u"safe"_s, u"chamber"_s, u"gold"_s})
         ASSERT_EQ(model.headwords[model.find(word)].items.size(), 2) << word.toStdString();
     JoinNounAdjuncts(model);
     struct Case {
@@ -232,6 +233,7 @@ TEST(JoinNounAdjunctsTest, ANounUsedBeforeANounIsLearnedWithIt) {
         {u"willow"_s, {{u"n."_s, u"adj."_s}}},
         {u"crystal"_s, {{u"n."_s, u"adj."_s}}}, // the noun first, where the adjective item stood
         {u"safe"_s, {{u"n."_s}, {u"adj."_s}}},
+        {u"chamber"_s, {{u"n."_s, u"adj."_s}}},
         {u"gold"_s, {{u"n."_s}, {u"adj."_s}}},
     };
     for (const Case& c : cases) {

@@ -238,6 +238,10 @@ int CollocationFinder::addCollocations(ContentModel& model, ExampleLinker& linke
             if (!missing[h].contains(sense))
                 continue;
             const int evidence = ChineseEvidence(hw.senses[sense].pieces, cand.chinese);
+            // An idiom ("sad sack" 冒失鬼, "go solid for" 团结一致地赞成) whose Chinese shows no
+            // meaning of the sense teaches another meaning than the one asked.
+            if (evidence == 0)
+                continue;
             // A sense learned in an item that has example sentences takes only collocations that
             // clearly show it.
             if (evidence < kClearEvidence && itemHasExamples(hw, sense, withExamples.value(h)))

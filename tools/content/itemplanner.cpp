@@ -129,12 +129,21 @@ void JoinNounAdjuncts(ContentModel& model) {
             for (const QString& piece : hw.senses[s].pieces)
                 nounMeanings.insert(PieceCore(piece));
         }
-        // PieceCore drops the final 的 of an adjective meaning: 柳树的 gives 柳树.
+        // PieceCore drops the final 的 of an adjective meaning: 柳树的 gives 柳树. The noun's meaning
+        // may also stand in it with one more character (室 in 室内的 of "chamber").
+        auto ofTheNoun = [&](const QString& adjective) {
+            if (nounMeanings.contains(adjective))
+                return true;
+            return std::any_of(nounMeanings.begin(), nounMeanings.end(), [&](const QString& meaning) {
+                return !meaning.isEmpty() && adjective.size() == meaning.size() + 1 &&
+                       (adjective.startsWith(meaning) || adjective.endsWith(meaning));
+            });
+        };
         auto isAdjunct = [&](const Item& item) {
             return familyOf(item) == u"adj"_s &&
                    std::all_of(item.senses.begin(), item.senses.end(), [&](int s) {
                        const QString first = hw.senses[s].pieces.value(0).trimmed();
-                       return first.endsWith(u'的') && nounMeanings.contains(PieceCore(first));
+                       return first.endsWith(u'的') && ofTheNoun(PieceCore(first));
                    });
         };
         Item joined = hw.items[noun];

@@ -24,8 +24,9 @@ void LeaveOutRareClasses(ContentModel& model, const std::function<double(int, co
                          double minShare);
 
 // Learns a noun's adjective use with the noun ("willow": n. 柳树, a. 柳树的): an adjective item of
-// a book headword whose senses start with a noun meaning of the same headword followed by 的 is a
-// noun used before another noun, not a word to learn apart. Its senses join the noun's item (after
+// a book headword whose senses start with a noun meaning of the same headword followed by 的, or
+// with such a meaning and one more character (chamber: n. 室, a. 室内的), is a noun used before
+// another noun, not a word to learn apart. Its senses join the noun's item (after
 // the noun's own, within kMaxItemSenses); they stay asked there.
 void JoinNounAdjuncts(ContentModel& model);
 
