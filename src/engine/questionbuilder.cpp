@@ -199,18 +199,20 @@ void QuestionBuilder::SetAskMeanSent(Ask& ask, LearningWay learnWay, LearningIte
                     return;
                 }
             } else {
+                // A book item whose senses have no example at all is asked without an example line:
+                // the word database keeps such an item in its book rather than show a placeholder
+                // made from the headword, and retiring it here would take it out of the book.
                 chooseSentence();
-            }
-            if (ask.SentID == 0) {
-                ask.Illegal = true;
-                return;
             }
         }
 
-        sentences.GetSentInfo(ask.SentID, ask.SentKind, ask.EnSent, ask.CnSent);
-        sentences.GetPlace(ask.Kind, ask.WordID, ask.SentID, ask.SentKind, ask.jPlace);
-        ask.HardMeans = HardWords(m_words, m_records)
-                            .hHardWordMean(ask.SentID, ask.SentKind, QString::number(ask.WordID), ask.Kind);
+        if (ask.SentID > 0) {
+            sentences.GetSentInfo(ask.SentID, ask.SentKind, ask.EnSent, ask.CnSent);
+            sentences.GetPlace(ask.Kind, ask.WordID, ask.SentID, ask.SentKind, ask.jPlace);
+            ask.HardMeans =
+                HardWords(m_words, m_records)
+                    .hHardWordMean(ask.SentID, ask.SentKind, QString::number(ask.WordID), ask.Kind);
+        }
         ask.VoiceFile = FindVoiceFile(m_programFolder, ask.Word);
         GetEtymon(m_words, ask.IndexID, ask.Etymon, ask.EtymonMean, ask.Gouci);
         if (!ask.EtymonMean.isEmpty())

@@ -38,9 +38,11 @@ public:
 
     // Fills the content of `ask`: headword, meaning, example sentence with the word's places in
     // it, hard-word notes, voice file, word-formation note and phonetic. `learnItem` is the learning
-    // item of the group being asked; `learnWay` plays no part. An entry without headword, meaning
-    // or usable sentence is flagged Illegal and nothing more is fetched. A failure is reported
-    // (4005) and leaves what was set before it.
+    // item of the group being asked; `learnWay` plays no part. An entry without headword or
+    // meaning, a notebook entry without a sentence and a repeated sentence that none of the
+    // entry's senses illustrates are flagged Illegal and nothing more is fetched. A book entry
+    // whose senses have no example at all is asked without one (SentID 0, no sentence texts).
+    // A failure is reported (4005) and leaves what was set before it.
     void SetAskMeanSent(Ask& ask, LearningWay learnWay, LearningItem learnItem) const;
 
 private:

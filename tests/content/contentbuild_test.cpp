@@ -7,6 +7,7 @@
 #include "contentbuilder.h"
 #include "contentreport.h"
 #include "contenttestsupport.h"
+#include "examplequality.h"
 #include "failure.h"
 #include "jiaomi.h"
 #include "meaningparser.h"
@@ -53,7 +54,7 @@ private:
 class FixtureContentTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        s_built = new BuiltContent({kFixture + u"/ecdict"_s, kFixture + u"/sentences.txt"_s, {}});
+        s_built = new BuiltContent({kFixture + u"/ecdict"_s, kFixture + u"/sentences.txt"_s, {}, {}});
     }
     static void TearDownTestSuite() {
         delete s_built;
@@ -210,12 +211,41 @@ TEST_F(FixtureContentTest, EveryItemIsAskableAndTheReportSaysSo) {
     for (const BookFigures& book : figures.books) {
         SCOPED_TRACE(book.name.toStdString());
         EXPECT_EQ(book.askable, book.items);
-        EXPECT_EQ(book.withSentence + book.withCollocationOnly + book.withStandIn, book.items);
+        EXPECT_EQ(book.withSentence + book.withCollocationOnly + book.withUntranslatedOnly +
+                      book.withoutExample,
+                  book.items);
+        EXPECT_EQ(book.withPlaceholder, 0);
         EXPECT_GT(book.tagCount, 0);
     }
     EXPECT_GT(figures.books[0].withSentence, 0);
-    EXPECT_GT(figures.standIns, 0); // "enormous" has neither a sentence nor a collocation
     EXPECT_TRUE(FailedQualityBars(figures).isEmpty()) << FailedQualityBars(figures).join(u'\n').toStdString();
+}
+
+// "enormous" has neither a sentence nor a collocation: it stays in its book, without an example,
+// and no placeholder ("be enormous") is made for it.
+TEST_F(FixtureContentTest, AnItemWithoutExampleStaysInItsBookWithoutAPlaceholder) {
+    const ContentFigures figures =
+        ReadContentFigures(s_built->database(), s_built->path(u"figures.tsv"_s), {});
+    EXPECT_GT(figures.itemsWithoutExample, 0);
+    int without = 0;
+    for (const BookFigures& book : figures.books)
+        without += book.withoutExample;
+    EXPECT_GT(without, 0);
+    const WordDbReader db(s_built->database());
+    const int enormous = db.indexId(u"enormous"_s, 1);
+    ASSERT_GT(enormous, 0);
+    int rows = 0;
+    for (const QVariant& book : db.column(u"SELECT BookName FROM Books"_s))
+        rows +=
+            db.value(u"SELECT COUNT(*) FROM \""_s + book.toString() + u"\" WHERE ZL = 1 AND IndexID = ?"_s,
+                     {enormous})
+                .toInt();
+    EXPECT_GT(rows, 0);
+    for (const QVariant& id : db.column(u"SELECT ID FROM Duanyu"_s)) {
+        const QString english = DecodeSentence(
+            id.toInt(), db.value(u"SELECT EnSent FROM Duanyu WHERE ID = ?"_s, {id}).toString(), 2);
+        EXPECT_FALSE(IsPlaceholderExample(english, u"enormous"_s)) << english.toStdString();
+    }
 }
 
 // The teacher's checks of the report on the fixture: IPA marks only, translations that show the
@@ -277,7 +307,7 @@ TEST_F(FixtureContentTest, SentenceCreditsAreKept) {
 }
 
 TEST(ContentWithoutSentencesTest, CollocationsAloneMakeEveryItemAskable) {
-    const BuiltContent built({kFixture + u"/ecdict"_s, QString(), {}});
+    const BuiltContent built({kFixture + u"/ecdict"_s, QString(), {}, {}});
     EXPECT_TRUE(built.log.contains(u"No example sentences"_s)) << built.log.toStdString();
     const ContentFigures figures = ReadContentFigures(built.database(), built.path(u"figures.tsv"_s), {});
     for (const BookFigures& book : figures.books) {
@@ -290,7 +320,7 @@ TEST(ContentWithoutSentencesTest, CollocationsAloneMakeEveryItemAskable) {
 
 // A sentence file that is named but missing or damaged stops the build: a database without the
 // sentences, or with a sentence shipped without its credit, is never written.
-TEST(ContentSourcesTest, AMissingOrDamagedSentenceFileStopsTheBuild) {
+TEST(ContentSourcesTest, AMissingOrDamagedSourceFileStopsTheBuild) {
     struct Case {
         const char* name;
         QByteArray text; // empty: the file is not written
@@ -312,8 +342,17 @@ TEST(ContentSourcesTest, AMissingOrDamagedSentenceFileStopsTheBuild) {
         }
         QString logText;
         QTextStream log(&logText);
-        EXPECT_THROW(BuildContent({kFixture + u"/ecdict"_s, file, {}}, log), Failure);
+        EXPECT_THROW(BuildContent({kFixture + u"/ecdict"_s, file, {}, {}}, log), Failure);
     }
+    // … and so does a usage-example file that is named but missing.
+    QString logText;
+    QTextStream log(&logText);
+    EXPECT_THROW(BuildContent({kFixture + u"/ecdict"_s,
+                               kFixture + u"/sentences.txt"_s,
+                               {},
+                               kFixture + u"/no-such-examples.tsv"_s},
+                              log),
+                 Failure);
 }
 
 // A collocation whose other word is rare, a specialist term of three words and one whose Chinese is
@@ -334,7 +373,7 @@ TEST(ContentCollocationTest, SpecialistAndExplainedCollocationsAreLeftOut) {
                   "an abrupt change,,,突然的变化,,,,,0,0,,,\n"
                   "the abrupt change,,,突然的转变，(美国俚语)翻脸,,,,,0,0,,,\n");
     }
-    const BuiltContent built({ecdict, QString(), {}});
+    const BuiltContent built({ecdict, QString(), {}, {}});
     const WordDbReader db(built.database());
     QStringList collocations;
     for (const QVariant& id : db.column(u"SELECT ID FROM Duanyu"_s)) {
@@ -370,7 +409,9 @@ TEST(RealSampleContentTest, ShapesOnRealData) {
         u"much"_s, u"all"_s, u"this"_s, u"pick"_s,
         // The words of the teacher's complaints, and words they are shown with.
         u"run"_s, u"house"_s, u"dust"_s, u"accustomed"_s, u"accustom"_s, u"climate"_s, u"safety"_s, u"safe"_s,
-        u"water"_s, u"fast"_s, u"allergic"_s, u"home"_s, u"horse"_s, u"rain"_s};
+        u"water"_s, u"fast"_s, u"allergic"_s, u"home"_s, u"horse"_s, u"rain"_s,
+        // A meaning whose first term the sentences do not use, and words without any sentence.
+        u"tractor"_s, u"housewife"_s, u"snob"_s};
     QTemporaryDir dir;
     const QString sample = dir.filePath(u"ecdict"_s);
     QDir().mkpath(sample);
@@ -403,7 +444,7 @@ TEST(RealSampleContentTest, ShapesOnRealData) {
         ASSERT_TRUE(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
         // Every sentence of the complaints' words, a few hundred of the others.
         static const QRegularExpression complained(
-            u"\\b(run|runs|running|ran|house|houses|housed|accustomed|safety|water)\\b"_s);
+            u"\\b(run|runs|running|ran|house|houses|housed|accustomed|safety|water|tractor)\\b"_s);
         int kept = 0;
         while (!in.atEnd()) {
             const QByteArray line = in.readLine();
@@ -426,7 +467,8 @@ TEST(RealSampleContentTest, ShapesOnRealData) {
             FAIL() << "the tagger could not be installed: " << taggerError.toStdString();
         GTEST_SKIP() << "the tagger could not be installed: " << taggerError.toStdString();
     }
-    const BuiltContent built({sample, sentences, tagger});
+    const BuiltContent built(
+        {sample, sentences, tagger, QStringLiteral(YH_CONTENT_DATA_DIR) + u"/wordnet/examples.tsv"_s});
     EXPECT_TRUE(built.log.contains(u"sentences tagged"_s)) << built.log.toStdString();
     const WordDbReader db(built.database());
     EXPECT_GE(
@@ -507,6 +549,29 @@ TEST(RealSampleContentTest, ShapesOnRealData) {
             EXPECT_EQ(WordClassFamily(safety.senses[s].wordClass), u"n"_s)
                 << safety.senses[s].pieces.join(u',').toStdString();
     }
+
+    // No item shows a placeholder made from its headword; words without any sentence or
+    // collocation ("housewife", "snob") keep their place in their books all the same.
+    for (const BookFigures& book : figures.books)
+        EXPECT_EQ(book.withPlaceholder, 0) << book.name.toStdString();
+    for (const QString& word : {u"housewife"_s, u"snob"_s}) {
+        const int index = db.indexId(word, 1);
+        ASSERT_GT(index, 0) << word.toStdString();
+        int rows = 0;
+        for (const QVariant& book : db.column(u"SELECT BookName FROM Books"_s))
+            rows += db.value(u"SELECT COUNT(*) FROM \""_s + book.toString() +
+                                 u"\" WHERE ZL = 1 AND IndexID = ?"_s,
+                             {index})
+                        .toInt();
+        EXPECT_GT(rows, 0) << word.toStdString();
+        for (const Link& link : model.links) {
+            if (link.isExample && link.headword == model.find(word)) {
+                EXPECT_FALSE(IsPlaceholderExample(model.examples[link.example].english, word));
+            }
+        }
+    }
+    // ECDICT's 牵引器, 拖拉机: the sentences say 拖拉机, which comes first.
+    EXPECT_EQ(headword(u"tractor"_s).senses.value(0).pieces.value(0), u"拖拉机"_s);
 
     // ECDICT's 'wɒ:tә is written as IPA.
     EXPECT_EQ(headword(u"water"_s).phonetic, u"ˈwɔːtə"_s);

@@ -32,15 +32,17 @@ TEST(ContentFullTest, TheRealDatabaseMeetsTheQualityBars) {
         GTEST_SKIP() << "the tagger could not be installed: " << taggerError.toStdString();
     }
     const QString data = QStringLiteral(YH_CONTENT_DATA_DIR);
-    for (const QString& input :
-         {u"/sentences/cmn_simplified.txt"_s, u"/pinyin/hanzi_pinyin.tsv"_s, u"/pinyin/phrase_pinyin.txt"_s})
+    for (const QString& input : {u"/sentences/cmn_simplified.txt"_s, u"/pinyin/hanzi_pinyin.tsv"_s,
+                                 u"/pinyin/phrase_pinyin.txt"_s, u"/wordnet/examples.tsv"_s})
         ASSERT_TRUE(QFile::exists(data + input)) << QString(data + input).toStdString();
 
     QTemporaryDir dir;
     QString logText;
     QTextStream log(&logText);
     const ContentModel model =
-        BuildContent({cache + u"/package/assets"_s, data + u"/sentences/cmn_simplified.txt"_s, tagger}, log);
+        BuildContent({cache + u"/package/assets"_s, data + u"/sentences/cmn_simplified.txt"_s, tagger,
+                      data + u"/wordnet/examples.tsv"_s},
+                     log);
     const QString source = dir.filePath(u"source"_s);
     WriteSourceFolder(model, source, QStringLiteral(YH_CONTENT_HINTS));
     WriteContentFigures(model, dir.filePath(u"figures.tsv"_s));
@@ -62,7 +64,9 @@ TEST(ContentFullTest, TheRealDatabaseMeetsTheQualityBars) {
         EXPECT_GE(book.askable, kMinAskableShare * book.items);
         EXPECT_GE(book.wordsWithPhonetic, kMinPhoneticShare * book.headwords);
         EXPECT_GT(book.phrases, 0);
+        EXPECT_EQ(book.withPlaceholder, 0);
     }
+    EXPECT_GT(figures.itemsGivenUsageExamples, 0);
     EXPECT_GT(figures.sentences, 20000);
     EXPECT_GT(figures.etymons, 1000);
     EXPECT_GT(figures.irregularVerbs, 100);

@@ -42,6 +42,74 @@ TEST(ExampleQualityTest, NearDuplicatesAndTypos) {
         EXPECT_EQ(HasEvidentChineseTypo(c.text), c.typo) << c.text.toStdString();
 }
 
+// A placeholder made from the headword is no example; a real collocation or sentence is.
+TEST(ExampleQualityTest, PlaceholdersAreRecognised) {
+    struct Case {
+        QString english;
+        QString word;
+        bool placeholder;
+    };
+    const Case cases[] = {
+        {u"the cathedral"_s, u"cathedral"_s, true},
+        {u"to contemplate"_s, u"contemplate"_s, true},
+        {u"be accustomed"_s, u"accustomed"_s, true},
+        {u"The melody."_s, u"melody"_s, true},
+        {u"enormous"_s, u"enormous"_s, true},
+        {u"look after"_s, u"look after"_s, true},
+        {u"an enormous house"_s, u"enormous"_s, false},
+        {u"be accustomed to"_s, u"accustomed"_s, false},
+        {u"the cathedral town"_s, u"cathedral"_s, false},
+        {u"I'm accustomed to the climate."_s, u"accustomed"_s, false},
+        {u"the the cathedral"_s, u"cathedral"_s, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsPlaceholderExample(c.english, c.word), c.placeholder) << c.english.toStdString();
+}
+
+// Existential "there" is no occurrence of the adverb 在那里; "there" of a place is.
+TEST(ExampleLinkerTest, ExistentialThereIsNoPlace) {
+    ContentModel model = ModelOf({Entry(u"there"_s, u"adv. 在那里, 那里"_s, u"zk"_s, {}, 50),
+                                  Entry(u"dog"_s, u"n. 狗"_s, u"zk"_s, {}, 800)});
+    ExampleLinker linker(model);
+    struct Case {
+        QString english;
+        QString chinese;
+        QStringList tags;
+        QStringList linked; // headwords linked, in sentence order
+    };
+    const Case cases[] = {
+        {u"There's a dog in the yard."_s,
+         u"院子里有一只狗。"_s,
+         {u"EX"_s, u"DT"_s, u"NN"_s, u"IN"_s, u"DT"_s, u"NN"_s},
+         {u"dog"_s}},
+        {u"The dog is there."_s,
+         u"狗在那里。"_s,
+         {u"DT"_s, u"NN"_s, u"VBZ"_s, u"RB"_s},
+         {u"dog"_s, u"there"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.english.toStdString());
+        ExampleText text;
+        text.english = c.english;
+        text.chinese = c.chinese;
+        text.tokens = Tokens(c.english);
+        text.tags = c.tags;
+        model.examples.append(text);
+        const int example = int(model.examples.size()) - 1;
+        QList<ResolvedToken> resolved;
+        for (const SentenceToken& token : text.tokens) {
+            const QString word = token.key == u"there's"_s ? u"there"_s : token.key;
+            resolved.append({model.find(word) >= 0 ? word : QString(), QChar()});
+        }
+        const qsizetype before = model.links.size();
+        linker.linkWords(example, resolved);
+        QStringList linked;
+        for (qsizetype l = before; l < model.links.size(); ++l)
+            linked.append(model.headwords[model.links[l].headword].text);
+        EXPECT_EQ(linked, c.linked);
+    }
+}
+
 // Of seven sentences that contain a sense, the chosen examples are at most three, none too short,
 // none with a typo, none a near copy of another; sentences of a comfortable length come first.
 TEST(ExampleQualityTest, ChosenExamplesKeepTheLimits) {

@@ -8,6 +8,7 @@
 #include "schedulingfixture.h"
 #include "sql.h"
 #include "vocabulary.h"
+#include "wordschema.h"
 
 #include <QDir>
 #include <QFile>
@@ -297,6 +298,36 @@ TEST_F(QuestionBuilderTest, FillsANotebookEntryFromItsSenseAndItsSentence) {
     builder().SetAskMeanSent(known, LearningWay::Meaning, LearningItem::Meaning);
     EXPECT_FALSE(known.Illegal);
     EXPECT_EQ(known.SentID, 78) << "its only example";
+}
+
+// The word database keeps a book item whose senses have no example in its book rather than show a
+// placeholder made from the headword: such an item is asked without an example line, never retired.
+TEST_F(QuestionBuilderTest, ABookEntryWithoutAnyExampleIsAskedWithoutOne) {
+    executeOnWords(u"DELETE FROM "_s +
+                   QuoteIdentifier(SentenceBookTableName(u"高考英语大纲词汇及常用词组"_s)) +
+                   u" WHERE ItemID = 6"_s);
+    executeOnWords(u"DELETE FROM WordSent WHERE Word IN (6, 7)"_s);
+    executeOnWords(u"DELETE FROM WordPhrase WHERE Word IN (6, 7)"_s);
+    Ask report = gaokaoEntry(5, 6, u"6,7"_s);
+    builder().SetAskMeanSent(report, LearningWay::Meaning, LearningItem::Meaning);
+    EXPECT_FALSE(report.Illegal);
+    EXPECT_EQ(report.Word, u"report"_s);
+    EXPECT_EQ(report.CnMean, u"n.报告，报道；v.报告，汇报"_s);
+    EXPECT_EQ(report.SentID, 0);
+    EXPECT_TRUE(report.EnSent.isEmpty());
+    EXPECT_TRUE(report.CnSent.isEmpty());
+    EXPECT_TRUE(report.jPlace.isEmpty());
+    EXPECT_TRUE(report.HardMeans.isEmpty());
+    EXPECT_EQ(report.Etymon, u"re port"_s) << "the rest of the entry is filled as usual";
+
+    // A notebook entry is collected from a sentence: without one it still cannot be asked.
+    Ask note;
+    note.BookID = 0;
+    note.WordIDs = u"7"_s;
+    note.IndexID = 5;
+    note.Kind = EntryKind::Word;
+    builder().SetAskMeanSent(note, LearningWay::Meaning, LearningItem::Meaning);
+    EXPECT_TRUE(note.Illegal);
 }
 
 TEST_F(QuestionBuilderTest, AnEntryWithoutMeaningOrHeadwordIsFlaggedIllegal) {

@@ -91,6 +91,27 @@ TEST(WordsDbBuild, GoodSourceBuildsAnOrdinaryFile) {
     EXPECT_EQ(bookRows, 1);
 }
 
+// An English usage example comes without a translation: its row builds, with an empty CnSent,
+// and it can be an example of a sense.
+TEST(WordsDbBuild, ASentenceWithoutTranslationBuilds) {
+    QMap<QString, QString> files = kGoodSource;
+    files[u"sentences.tsv"_s] += u"4\t1\tThe apple was red and sweet.\t\n"_s;
+    files[u"links.tsv"_s] += u"4\tapple\t1\t\t\t1\n"_s;
+    const SourceFolder source(files);
+    BuildWordDatabase(source.path(), source.output());
+    const QString name = u"wordsdb-build-untranslated"_s;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
+        db.setDatabaseName(source.output());
+        ASSERT_TRUE(db.open());
+        EXPECT_EQ(QueryValue(db, u"SELECT CnSent FROM Sentences WHERE ID = 4"_s).toString(), QString());
+        EXPECT_FALSE(QueryValue(db, u"SELECT EnSent FROM Sentences WHERE ID = 4"_s).toString().isEmpty());
+        EXPECT_EQ(QueryValue(db, u"SELECT count(*) FROM WordSent WHERE Sent = 4"_s).toInt(), 1);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
 TEST(WordsDbBuild, BadRowsAreNamedByFileAndLine) {
     struct Case {
         const char* what;

@@ -11,6 +11,7 @@
 #include "storagefault.h"
 #include "vocabulary.h"
 #include "voicemessages.h"
+#include "wordschema.h"
 
 #include <QSet>
 
@@ -424,6 +425,40 @@ TEST_F(LearningLogic, DeleteDropsTheItemAndTheNextQuestionSaysSo) {
     EXPECT_FALSE(queue().contains(ask->RecID));
     EXPECT_EQ(value(u"SELECT Sc FROM WordRec WHERE RecID = ?"_s, {ask->RecID}).toInt(), 1);
     EXPECT_EQ(view.caption, u"（已经删除 "_s + ask->Word + u" 的拼写学习项）"_s);
+}
+
+// The word database keeps an item whose senses have no example in its book (it never shows a
+// placeholder made from the headword): the meaning question asks it with an empty example line and
+// without the note about the example's words, and the item is not retired.
+TEST_F(LearningLogic, AnItemWithoutAnExampleIsAskedWithoutAnExampleLine) {
+    Execute(words->connection(), u"DELETE FROM "_s + QuoteIdentifier(SentenceBookTableName(kGaokao)));
+    Execute(words->connection(), u"DELETE FROM WordSent"_s);
+    Execute(words->connection(), u"DELETE FROM WordPhrase"_s);
+    // Records of another book first, so that the entries' RecIDs fall where a beginner's meaning
+    // question notes that the words of its example can be pointed at.
+    for (int i = 0; i < 35; ++i)
+        Execute(rec->records(), u"INSERT INTO MeanRec (BookID) VALUES (9)"_s);
+    startWay(kMeaningButton);
+    ASSERT_TRUE(current());
+    const int entries = int(job().Asks.count());
+    EXPECT_GT(entries, 0);
+    int questions = 0;
+    while (current() && !driver->groupEnded() && questions < 100) {
+        ++questions;
+        SCOPED_TRACE(current()->Word.toStdString());
+        EXPECT_FALSE(current()->Illegal);
+        EXPECT_GT(current()->RecID, 30);
+        EXPECT_EQ(current()->SentID, 0);
+        EXPECT_TRUE(view.exampleTokens.isEmpty());
+        EXPECT_FALSE(view.sentenceBox.contains(u"精确即指即译"_s)) << view.sentenceBox.toStdString();
+        EXPECT_EQ(view.keyLine, current()->Word);
+        EXPECT_TRUE(view.choicesShown);
+        choose(1);
+    }
+    EXPECT_EQ(questions, entries) << "every entry was asked, none dropped";
+    EXPECT_EQ(value(u"SELECT count(*) FROM MeanRec WHERE BookID = 2 AND Sc = 1"_s).toInt(), 0)
+        << "no entry was retired";
+    EXPECT_EQ(value(u"SELECT count(*) FROM MeanRec WHERE BookID = 2 AND Cs = 1"_s).toInt(), entries);
 }
 
 TEST_F(LearningLogic, TheQuestionAfterThe500thRemindsOfARest) {

@@ -34,6 +34,7 @@
 #include "useroptions.h"
 #include "vocabulary.h"
 #include "windowtestbed.h"
+#include "wordschema.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -46,6 +47,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QSet>
+#include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -377,6 +379,48 @@ TEST_F(LearningWindowTest, DictationPlaysTheWordAndShowsItsExampleOnceAnswered) 
     EXPECT_NE(current(), first);
     EXPECT_EQ(run->session.options().GetOptValue(u"ShowNoVoice"_s), u"0"_s)
         << "no voice message with a full library";
+    EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.value(0).text.toStdString();
+    stop();
+}
+
+// A book whose items have no example (the word database keeps such items rather than show a
+// placeholder made from the headword): the meaning question shows the word with an empty example
+// line, the learner answers and goes on, and nothing is retired or reported.
+TEST_F(LearningWindowTest, AnItemWithoutAnExampleIsAskedOnTheQuestionScreen) {
+    const QString connection = u"strip-examples"_s;
+    {
+        QSqlDatabase words = QSqlDatabase::addDatabase(u"QSQLITE"_s, connection);
+        words.setDatabaseName(folder + u"Words7.dat"_s);
+        ASSERT_TRUE(words.open());
+        Execute(words, u"DELETE FROM "_s + QuoteIdentifier(SentenceBookTableName(kGaokao)));
+        Execute(words, u"DELETE FROM WordSent"_s);
+        Execute(words, u"DELETE FROM WordPhrase"_s);
+        words.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    start();
+    LearnPanel* panel = run->bed.learnPanel();
+    QTest::mouseClick(panel->bookChoice()->bookButton(2), Qt::LeftButton);
+    QTest::mouseClick(panel->startPage()->wayButton(2), Qt::LeftButton);
+    ASSERT_TRUE(current()) << "回想词义";
+    const int entries = int(run->bed.run.job->Asks.count());
+    for (int asked = 0; asked < 3; ++asked) {
+        ASSERT_TRUE(current());
+        SCOPED_TRACE(current()->Word.toStdString());
+        EXPECT_FALSE(current()->Illegal);
+        EXPECT_EQ(current()->SentID, 0);
+        EXPECT_TRUE(screen().sentenceLine()->items().isEmpty()) << "no example line";
+        EXPECT_TRUE(screen().keyLine()->texts().join(QString()).contains(current()->Word))
+            << "the word is asked";
+        EXPECT_TRUE(screen().choicesRow()->isVisible());
+        if (asked == 0)
+            shoot(u"11-meaning-without-example"_s);
+        pass(2.0);
+        clickChoice(1, Qt::LeftButton);
+        pass(1.0);
+        clickChoice(1, Qt::RightButton);
+    }
+    EXPECT_EQ(run->bed.run.job->Asks.count(), entries) << "no entry left the group";
     EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.value(0).text.toStdString();
     stop();
 }

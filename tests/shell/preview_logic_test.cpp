@@ -469,6 +469,32 @@ TEST(PreviewRules, FamiliarityDigitsOnTheRow) {
         EXPECT_EQ(FamiliarityDigitAt(x), digit) << "x " << x;
 }
 
+// An English usage example without a translation is shown with its label and no Chinese line; an
+// entry without any example shows no example at all.
+TEST(PreviewRules, AnExampleWithoutTranslationAndAnEntryWithoutExample) {
+    Ask ask;
+    ask.Word = u"sturdy"_s;
+    ask.WordClass = u"adj."_s;
+    ask.CnMean = u"强健的"_s;
+    ask.SentKind = 1;
+    ask.EnSent = u"The table has sturdy legs."_s;
+    ask.jPlace = {4};
+    const PreviewPage page = ComposePreviewPage(ask, QString());
+    EXPECT_EQ(page.exampleLabel, u"【例句】"_s);
+    ASSERT_EQ(page.example.size(), 5);
+    EXPECT_TRUE(page.example[3].red);
+    EXPECT_TRUE(page.cnSentence.isEmpty());
+
+    ask.SentID = 0;
+    ask.SentKind = 0;
+    ask.EnSent.clear();
+    ask.jPlace.clear();
+    const PreviewPage bare = ComposePreviewPage(ask, QString());
+    EXPECT_TRUE(bare.exampleLabel.isEmpty());
+    EXPECT_TRUE(bare.example.isEmpty());
+    EXPECT_EQ(bare.meaning, u"强健的"_s);
+}
+
 TEST(PreviewRules, TheHeadwordIsCutByItsEtymonAlternatingColours) {
     const QList<PreviewPage::Piece> pieces = HeadwordPieces(u"transport"_s, u"trans(across) port(carry)"_s);
     ASSERT_EQ(pieces.size(), 2);

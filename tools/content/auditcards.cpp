@@ -133,7 +133,8 @@ private:
             }
             m_out << u"      "_s << (e.kind == 1 ? u"sentence: "_s : u"collocation: "_s)
                   << DecodeSentence(e.id, q.value(0).toString(), qint16(e.kind)) << u"  "_s
-                  << q.value(1).toString() << u"   ["_s << m_senseNames.value(e.sense) << u"]"_s << Qt::endl;
+                  << (q.value(1).toString().isEmpty() ? u"(no translation)"_s : q.value(1).toString())
+                  << u"   ["_s << m_senseNames.value(e.sense) << u"]"_s << Qt::endl;
             QSqlQuery s =
                 m_db.run(u"SELECT LeisiWords FROM "_s + (row.kind == 1 ? u"LeisiWord"_s : u"LeisiPhrase"_s) +
                              u" WHERE WordID = ? AND SentID = ?"_s,

@@ -1,7 +1,7 @@
 # Builds the real word database from open data and prints its content report.
 #   cmake -DECDICT_CACHE= -DTAGGER_CACHE= -DTAGGER_SCRIPT= -DDATA= -DOUT= -DHINTS= -DCONVERT= -DBUILDER=
 #         -DREPORT= -P buildrealworddb.cmake
-# DATA is the repository's data folder: sentences/, pinyin/ and content-inputs.sha256, the SHA-256 of
+# DATA is the repository's data folder: sentences/, pinyin/, wordnet/ and content-inputs.sha256, the SHA-256 of
 # every input read from there. A missing or changed input stops the build.
 string(TIMESTAMP started "%s")
 include(${CMAKE_CURRENT_LIST_DIR}/fetchecdict.cmake)
@@ -19,6 +19,7 @@ file(MAKE_DIRECTORY ${OUT})
 
 execute_process(
     COMMAND ${CONVERT} --ecdict ${assets} --sentences ${DATA}/sentences/cmn_simplified.txt
+        --usage-examples ${DATA}/wordnet/examples.tsv
         --tagger ${TAGGER_SCRIPT} --tagger-modules ${TAGGER_CACHE}/node_modules --node ${NODE} --hints ${HINTS}
         --out ${source} --credits ${OUT}/SentenceCredits.tsv --figures ${OUT}/figures.tsv
     RESULT_VARIABLE result)

@@ -5,6 +5,7 @@
 #include "difficulty.h"
 #include "ecdict.h"
 #include "examplelinker.h"
+#include "examplequality.h"
 #include "headwordfactory.h"
 #include "lemmatizer.h"
 #include "meaningparser.h"
@@ -194,6 +195,14 @@ int CollocationFinder::addCollocations(ContentModel& model, ExampleLinker& linke
                 }
             }
         }
+        // "the latter", "be intimate", "a trifle": the headword with an article or be is a
+        // placeholder of a collocation, not one.
+        for (auto it = found.begin(); it != found.end();) {
+            if (IsPlaceholderExample(entry.word, model.headwords[it.key()].text))
+                it = found.erase(it);
+            else
+                ++it;
+        }
         if (found.isEmpty())
             continue;
         const auto [chinese, general] = collocationChinese(entry);
@@ -231,6 +240,10 @@ int CollocationFinder::addCollocations(ContentModel& model, ExampleLinker& linke
             if (!missing[h].contains(sense))
                 continue;
             const int evidence = ChineseEvidence(hw.senses[sense].pieces, cand.chinese);
+            // An idiom ("sad sack" 冒失鬼, "go solid for" 团结一致地赞成) whose Chinese shows no
+            // meaning of the sense teaches another meaning than the one asked.
+            if (evidence == 0)
+                continue;
             // A sense learned in an item that has example sentences takes only collocations that
             // clearly show it.
             if (evidence < kClearEvidence && itemHasExamples(hw, sense, withExamples.value(h)))

@@ -15,7 +15,9 @@ class TokenResolver;
 // ECDICT's multi-word entries that contain the headword ("give up smoking 戒烟"), short ones before
 // long ones, never one whose other words are of a higher book or of none ("malignant
 // hyperthermia"), one with a subject field or slang mark on any line ("thigh bone [医] 股骨") or
-// one whose Chinese is an explanation, each given to the sense its translation and shape suggest.
+// one whose Chinese is an explanation, nor a placeholder ("the latter", "be in": the headword with
+// an article, "to" or be), nor an idiom whose Chinese shows no meaning of the sense ("sad sack"
+// 冒失鬼 for sack 麻布袋), each given to the sense its translation and shape suggest.
 class CollocationFinder {
 public:
     CollocationFinder(const Ecdict& dict, const Lemmatizer& lemmas, const TokenResolver& resolver);

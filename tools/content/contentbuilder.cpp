@@ -2,6 +2,7 @@
 
 #include "contentbuilder.h"
 
+#include "bareitemexamples.h"
 #include "collocationfinder.h"
 #include "corpus.h"
 #include "ecdict.h"
@@ -11,6 +12,7 @@
 #include "lemmatizer.h"
 #include "phraseselector.h"
 #include "tokenresolver.h"
+#include "usageexamples.h"
 #include "wordlists.h"
 #include "wordtables.h"
 
@@ -140,16 +142,31 @@ ContentModel BuildContent(const ContentSources& sources, QTextStream& log) {
     progress.step(u"phrases: %1, links: %2"_s.arg(phraseMatches.size()).arg(model.links.size()));
 
     CollocationFinder collocations(dict, lemmas, resolver);
-    int nextId = collocations.addCollocations(model, linker, kFirstCollocationId);
-    model.firstStandInId = nextId;
-    nextId = MakeItemsAskable(model, linker, nextId);
-    model.standIns = nextId - model.firstStandInId;
+    const int nextId = collocations.addCollocations(model, linker, kFirstCollocationId);
+    const UsageExamples usage = sources.usageExamplesFile.isEmpty()
+                                    ? UsageExamples()
+                                    : UsageExamples::load(sources.usageExamplesFile);
+    int nextSentenceId = 1;
+    for (const ExampleText& text : std::as_const(model.examples))
+        nextSentenceId = std::max(nextSentenceId, text.kind == 1 ? text.id + 1 : 1);
+    BareItemExamples bare(model, linker, resolver, lemmas, usage, nextSentenceId, nextId);
+    model.itemsWithoutExample =
+        MakeItemsAskable(model, [&](int headword, const Item& item) { return bare.give(headword, item); });
+    model.itemsGivenSentences = bare.fromSentences();
+    model.itemsGivenUsageExamples = bare.fromUsage();
     LeaveOutRareClasses(
         model, [&](int headword, const QString& family) { return linker.classShare(headword, family); },
         kRareClassShare);
-    progress.step(u"collocations and stand-ins: %1"_s.arg(nextId - kFirstCollocationId));
+    JoinNounAdjuncts(model);
+    progress.step(u"collocations: %1; items without an example found one in the sentences: %2, among the "
+                  u"usage examples: %3; none: %4"_s.arg(bare.nextCollocationId() - kFirstCollocationId)
+                      .arg(model.itemsGivenSentences)
+                      .arg(model.itemsGivenUsageExamples)
+                      .arg(model.itemsWithoutExample));
 
+    ChoosePhraseMeanings(model);
     DropUnwitnessedPieces(model);
+    MoveFirstTermToExamples(model);
     OrderItems(model);
     FillBooks(model);
     AddWordTables(model, dict, lemmas, ecdictDir);

@@ -17,6 +17,7 @@
 struct Sense {
     QString wordClass; // "n.", "vt.", … ; empty for phrases and unmarked meanings
     QStringList pieces;
+    QStringList laterPieces; // phrases: the further pieces of the meaning line, in ECDICT's order
     int cnt = 0;
     int nandu = 1;
 };
@@ -47,8 +48,7 @@ struct ExampleText {
     QString chinese;
     QString credit;
     QList<SentenceToken> tokens;
-    QStringList tags;       // the tagger's part of speech of each token; empty when not tagged
-    bool templated = false; // a stand-in collocation made from the headword alone
+    QStringList tags; // the tagger's part of speech of each token; empty when not tagged
 };
 
 // One sense occurring in one example: the words as they stand, and which match of them is meant.
@@ -107,9 +107,10 @@ struct ContentModel {
 
     // Figures for the content report.
     std::array<int, kExamCount>
-        tagCounts{};        // ECDICT entries carrying each examination's tag, grammar words left out
-    int firstStandInId = 0; // stand-in collocations are numbered from here
-    int standIns = 0;
+        tagCounts{};                 // ECDICT entries carrying each examination's tag, grammar words left out
+    int itemsGivenSentences = 0;     // items without an example that found one in the sentences once more
+    int itemsGivenUsageExamples = 0; // … among the English usage examples
+    int itemsWithoutExample = 0;     // items left without any example
 
     int find(const QString& text) const { return headwordIndex.value(text, -1); }
     int add(Headword headword) {

@@ -64,7 +64,7 @@ void readTeacherChecks(const ReadOnlyWordDb& db, ContentFigures& f) {
         senseWord.insert(q.value(0).toInt(), q.value(2).toString());
         wordMeanings[q.value(2).toString()] += pieces;
     }
-    QHash<qint32, QString> chinese;
+    QHash<qint32, QString> chinese;     // sentence ID → its translation, empty for a usage example
     QHash<qint32, QStringList> english; // sentence ID → its words
     for (QSqlQuery q = db.run(u"SELECT ID, CnSent, EnSent FROM Sentences"_s); q.next();) {
         chinese.insert(q.value(0).toInt(), q.value(1).toString());
@@ -75,7 +75,9 @@ void readTeacherChecks(const ReadOnlyWordDb& db, ContentFigures& f) {
     for (QSqlQuery q = db.run(u"SELECT Word, Sent FROM WordSent WHERE Kind = 1"_s); q.next();) {
         const qint32 sent = q.value(1).toInt();
         ++f.sentenceExamples;
-        if (ChineseEvidence(senseMeaning.value(q.value(0).toInt()), chinese.value(sent)) > 0)
+        if (chinese.value(sent).trimmed().isEmpty())
+            ++f.untranslatedExamples;
+        else if (ChineseEvidence(senseMeaning.value(q.value(0).toInt()), chinese.value(sent)) > 0)
             ++f.witnessedExamples;
         examplesOfSense[q.value(0).toInt()].append(sent);
         const qsizetype words = english.value(sent).size();
@@ -164,13 +166,19 @@ ContentFigures ReadContentFigures(const QString& dbPath, const QString& figuresP
         if (!q.value(1).isNull() && !DecodePhonetic(q.value(1).toString()).trimmed().isEmpty())
             phonetic.insert(q.value(0).toInt());
     }
-    QSet<qint32> sentences;
-    for (QSqlQuery q = db.run(u"SELECT ID FROM Sentences"_s); q.next();)
-        sentences.insert(q.value(0).toInt());
-    QSet<qint32> collocations;
-    for (QSqlQuery q = db.run(u"SELECT ID FROM Duanyu"_s); q.next();)
-        collocations.insert(q.value(0).toInt());
-    const int firstStandIn = extra.value(u"first_stand_in"_s, 0);
+    // The example texts as the program shows them; a sentence without a translation is an English
+    // usage example.
+    QHash<qint32, QString> sentences;
+    QSet<qint32> untranslated;
+    for (QSqlQuery q = db.run(u"SELECT ID, EnSent, CnSent FROM Sentences"_s); q.next();) {
+        const qint32 id = q.value(0).toInt();
+        sentences.insert(id, DecodeSentence(id, q.value(1).toString(), 1));
+        if (q.value(2).toString().trimmed().isEmpty())
+            untranslated.insert(id);
+    }
+    QHash<qint32, QString> collocations;
+    for (QSqlQuery q = db.run(u"SELECT ID, EnSent FROM Duanyu"_s); q.next();)
+        collocations.insert(q.value(0).toInt(), DecodeSentence(q.value(0).toInt(), q.value(1).toString(), 2));
 
     const QString programDir = programFolder;
     f.voicesChecked = !programDir.isEmpty() && QDir(programDir).exists(u"Voices"_s);
@@ -187,17 +195,28 @@ ContentFigures ReadContentFigures(const QString& dbPath, const QString& figuresP
         b.tagCount = extra.value(u"tag_"_s + ExamTag(exam), 0);
         if (!bookNames.contains(b.name))
             continue;
-        // The examples of each item in the book's sentence table: (sentence kinds present).
-        QHash<qint64, int> kinds; // (item, kind) → bit 1 sentence, bit 2 collocation, bit 4 stand-in
+        QHash<qint64, qint32> indexOfItem; // (item, kind) → index ID
+        for (QSqlQuery q = db.run(u"SELECT ItemID, ZL, IndexID FROM "_s + QuoteIdentifier(b.name)); q.next();)
+            indexOfItem.insert((qint64(q.value(0).toInt()) << 2) | q.value(1).toInt(), q.value(2).toInt());
+        // The examples of each item in the book's sentence table: which kinds it has.
+        enum ExampleKinds { kSentence = 1, kCollocation = 2, kPlaceholder = 4, kUntranslated = 8 };
+        QHash<qint64, int> kinds; // (item, kind) → ExampleKinds bits
         for (QSqlQuery q = db.run(u"SELECT ItemID, Kind, SentID, SentKind FROM "_s +
                                   QuoteIdentifier(SentenceBookTableName(b.name)));
              q.next();) {
             const qint64 key = (qint64(q.value(0).toInt()) << 2) | q.value(1).toInt();
+            const QString word = headword.value((qint64(indexOfItem.value(key)) << 2) | q.value(1).toInt());
             const qint32 sent = q.value(2).toInt();
-            if (q.value(3).toInt() == 1 && sentences.contains(sent))
-                kinds[key] |= 1;
-            else if (q.value(3).toInt() == 2 && collocations.contains(sent))
-                kinds[key] |= firstStandIn > 0 && sent >= firstStandIn ? 4 : 2;
+            const bool sentence = q.value(3).toInt() == 1 && sentences.contains(sent);
+            const bool collocation = q.value(3).toInt() == 2 && collocations.contains(sent);
+            if (!sentence && !collocation)
+                continue;
+            if (IsPlaceholderExample(sentence ? sentences.value(sent) : collocations.value(sent), word))
+                kinds[key] |= kPlaceholder;
+            else if (sentence)
+                kinds[key] |= untranslated.contains(sent) ? kUntranslated : kSentence;
+            else
+                kinds[key] |= kCollocation;
         }
         QSet<qint32> words;
         QSet<qint32> phrases;
@@ -213,14 +232,19 @@ ContentFigures ReadContentFigures(const QString& dbPath, const QString& figuresP
             const bool hasWord = !headword.value((qint64(index) << 2) | kind).isEmpty();
             const bool hasMeaning = kind == 1 ? itemMeaning.contains(item) : phraseMeaning.contains(item);
             const int k = kinds.value((qint64(item) << 2) | kind);
-            if (hasWord && hasMeaning && k != 0)
+            // The program asks an item without an example too, with no example line.
+            if (hasWord && hasMeaning)
                 ++b.askable;
-            if (k & 1)
+            if (k & kPlaceholder)
+                ++b.withPlaceholder;
+            if (k & kSentence)
                 ++b.withSentence;
-            else if (k & 2)
+            else if (k & kCollocation)
                 ++b.withCollocationOnly;
-            else if (k & 4)
-                ++b.withStandIn;
+            else if (k & kUntranslated)
+                ++b.withUntranslatedOnly;
+            else
+                ++b.withoutExample;
         }
         for (QSqlQuery q =
                  db.run(u"SELECT ZL, IndexID FROM "_s + QuoteIdentifier(b.name) + u" ORDER BY TitleID"_s);
@@ -257,7 +281,9 @@ ContentFigures ReadContentFigures(const QString& dbPath, const QString& figuresP
 
     f.sentences = int(sentences.size());
     f.collocations = int(collocations.size());
-    f.standIns = extra.value(u"stand_ins"_s, 0);
+    f.itemsGivenSentences = extra.value(u"items_given_sentences"_s, 0);
+    f.itemsGivenUsageExamples = extra.value(u"items_given_usage_examples"_s, 0);
+    f.itemsWithoutExample = extra.value(u"items_without_example"_s, 0);
     f.wordLinks = db.count(u"SELECT COUNT(*) FROM DCJZ"_s);
     f.phraseLinks = db.count(u"SELECT COUNT(*) FROM DCDY"_s);
     f.examples =
@@ -287,8 +313,10 @@ void PrintContentReport(const ContentFigures& f, QTextStream& out) {
         out << u", phrases "_s << b.phrases << Qt::endl;
         out << u"    askable as a meaning question "_s << percent(b.askable, b.items)
             << u" (example sentence "_s << percent(b.withSentence, b.items) << u", collocation only "_s
-            << percent(b.withCollocationOnly, b.items) << u", stand-in only "_s
-            << percent(b.withStandIn, b.items) << u')' << Qt::endl;
+            << percent(b.withCollocationOnly, b.items) << u", untranslated usage example only "_s
+            << percent(b.withUntranslatedOnly, b.items) << u", no example "_s
+            << percent(b.withoutExample, b.items) << u"), placeholder examples shown "_s << b.withPlaceholder
+            << Qt::endl;
         out << u"    single words with a phonetic "_s << percent(b.wordsWithPhonetic, b.headwords);
         if (f.voicesChecked)
             out << u", headwords with a voice file "_s
@@ -303,8 +331,10 @@ void PrintContentReport(const ContentFigures& f, QTextStream& out) {
         out << u"longest run of phrases "_s << b.longestPhraseRun << Qt::endl;
     }
     out << u"  totals: headwords "_s << f.headwords << u", senses "_s << f.senses << u", example sentences "_s
-        << f.sentences << u", collocations "_s << f.collocations << u" (stand-ins "_s << f.standIns << u")"_s
-        << Qt::endl;
+        << f.sentences << u", collocations "_s << f.collocations << Qt::endl;
+    out << u"          items the linker left without an example: given a sentence once more "_s
+        << f.itemsGivenSentences << u", given a usage example "_s << f.itemsGivenUsageExamples
+        << u", left without one "_s << f.itemsWithoutExample << Qt::endl;
     out << u"          links: words in sentences "_s << f.wordLinks << u", in collocations "_s
         << f.phraseLinks << u", examples of senses "_s << f.examples << Qt::endl;
     out << u"          word-formation notes "_s << f.etymons << u", irregular verbs "_s << f.irregularVerbs
@@ -315,7 +345,9 @@ void PrintContentReport(const ContentFigures& f, QTextStream& out) {
     out << u"  checks: phonetics with ASCII marks "_s << percent(f.phoneticsWithAsciiMarks, f.phonetics)
         << u", with \"ɒː\" "_s << f.phoneticsWithLongShortO << Qt::endl;
     out << u"          example sentences witnessed by their translation "_s
-        << percent(f.witnessedExamples, f.sentenceExamples) << u" of "_s << f.sentenceExamples << Qt::endl;
+        << percent(f.witnessedExamples, f.sentenceExamples - f.untranslatedExamples) << u" of "_s
+        << f.sentenceExamples - f.untranslatedExamples
+        << u" translated ones; usage examples without a translation "_s << f.untranslatedExamples << Qt::endl;
     out << u"          grammar-word items in the books "_s << f.grammarWordItems
         << u", similar-word choices sharing a meaning with the sense "_s
         << percent(f.similarSynonyms, f.similarChoices) << u" of "_s << f.similarChoices << Qt::endl;
@@ -349,6 +381,9 @@ QStringList FailedQualityBars(const ContentFigures& f) {
         if (!b.below.isEmpty() && b.orderHeadNew < kMinNewAtHeadShare * b.orderHead)
             failed.append(b.name + u": only "_s + percent(b.orderHeadNew, b.orderHead) + u" of the first "_s +
                           QString::number(b.orderHead) + u" headwords are new against "_s + b.below);
+        if (b.withPlaceholder > 0)
+            failed.append(b.name + u": "_s + QString::number(b.withPlaceholder) +
+                          u" items show a placeholder made from the headword as their example"_s);
         if (b.longestPhraseRun > kMaxPhraseRun)
             failed.append(b.name + u": "_s + QString::number(b.longestPhraseRun) +
                           u" phrases stand one after another"_s);
@@ -357,8 +392,9 @@ QStringList FailedQualityBars(const ContentFigures& f) {
         failed.append(
             u"%1 phonetics written with ASCII marks, %2 with \"ɒː\""_s.arg(f.phoneticsWithAsciiMarks)
                 .arg(f.phoneticsWithLongShortO));
-    if (f.witnessedExamples < kMinWitnessedShare * f.sentenceExamples)
-        failed.append(u"only "_s + percent(f.witnessedExamples, f.sentenceExamples) +
+    const int translated = f.sentenceExamples - f.untranslatedExamples;
+    if (f.witnessedExamples < kMinWitnessedShare * translated)
+        failed.append(u"only "_s + percent(f.witnessedExamples, translated) +
                       u" of the example sentences show the sense in their translation"_s);
     if (f.grammarWordItems > 0)
         failed.append(QString::number(f.grammarWordItems) + u" items of grammar words are asked"_s);

@@ -16,10 +16,12 @@ struct BookFigures {
     int items = 0;
     int headwords = 0; // single words
     int phrases = 0;
-    int askable = 0; // items with headword, meaning and at least one example in the book's sentence table
-    int withSentence = 0; // items whose examples include an example sentence
+    int askable = 0;      // items with headword and meaning (the program asks one without an example too)
+    int withSentence = 0; // items whose examples include an example sentence with a translation
     int withCollocationOnly = 0;
-    int withStandIn = 0; // items whose only example is a stand-in made from the headword
+    int withUntranslatedOnly = 0; // items whose only examples are English usage examples
+    int withoutExample = 0;       // items with no example in the book's sentence table
+    int withPlaceholder = 0;      // items shown with a placeholder made from the headword ("the X")
     int wordsWithPhonetic = 0;
     int entriesWithVoice = 0; // words and phrases with a voice file (when a voice folder was given)
     int tagCount = 0;         // ECDICT's count of the examination's tag (0 when unknown)
@@ -33,10 +35,12 @@ struct ContentFigures {
     std::array<BookFigures, kExamCount> books;
     int sentences = 0;
     int collocations = 0;
-    int standIns = 0;
-    int wordLinks = 0;   // DCJZ
-    int phraseLinks = 0; // DCDY
-    int examples = 0;    // WordSent + WordPhrase
+    int itemsGivenSentences = 0;     // items the linker left bare that found a sentence once more
+    int itemsGivenUsageExamples = 0; // … that found an English usage example
+    int itemsWithoutExample = 0;     // … that found none (converter's figures)
+    int wordLinks = 0;               // DCJZ
+    int phraseLinks = 0;             // DCDY
+    int examples = 0;                // WordSent + WordPhrase
     int headwords = 0;
     int senses = 0;
     int etymons = 0;
@@ -53,7 +57,8 @@ struct ContentFigures {
     int phoneticsWithAsciiMarks = 0;  // of them, written with ':' or '\'' instead of ː and ˈ
     int phoneticsWithLongShortO = 0;  // of them, with the impossible long short o "ɒː"
     int sentenceExamples = 0;         // example sentences of senses (WordSent rows)
-    int witnessedExamples = 0;        // of them, whose Chinese translation shows the sense's meaning
+    int untranslatedExamples = 0;     // of them, English usage examples without a translation
+    int witnessedExamples = 0;        // of the others, whose Chinese translation shows the sense's meaning
     int grammarWordItems = 0;         // book items of grammar words (articles, pronouns, be, …)
     int similarChoices = 0;           // similar words offered as wrong choices (LeisiWord, all lists)
     int similarSynonyms = 0;          // of them, words that share a whole meaning with the sense
@@ -68,8 +73,8 @@ struct ContentFigures {
 };
 
 // Reads the figures of the database `dbPath`. `figuresPath` (may be empty) is the converter's
-// figures file (ECDICT tag counts, stand-in numbers); `programFolder` (may be empty) is a folder
-// with Voices/ to count voice files in. Throws Failure when the database cannot be read.
+// figures file (ECDICT tag counts, what became of the items left without an example); `programFolder` (may be
+// empty) is a folder with Voices/ to count voice files in. Throws Failure when the database cannot be read.
 ContentFigures ReadContentFigures(const QString& dbPath, const QString& figuresPath,
                                   const QString& programFolder);
 
@@ -78,14 +83,14 @@ void PrintContentReport(const ContentFigures& figures, QTextStream& out);
 
 // The quality bars the real database must meet; each failed bar as one line, empty when all hold:
 // headwords within 20 % of the ECDICT tag count, at least 95 % of the items askable as a meaning
-// question, at least 98 % of the single words with a phonetic; no phonetic with ASCII marks or "ɒː";
-// at least 70 % of the example sentences witnessed by their translation; no grammar word asked as a
-// meaning item; at most 2 % of the similar-word choices sharing a whole meaning with the sense; at
-// least 80 % of the first headwords of a book absent from the book below; at most
-// kMaxPhraseRun phrases one after another; at most 1 % of the similar-word lists padded with a word
-// that neither looks alike nor belongs to the word's group; no sense with more than
-// kExamplesPerSense example sentences or with two that differ by a few words only, no example
-// sentence under kMinSentenceWords words or with an evident typo in its translation.
+// question, no item shown with a placeholder made from its headword, at least 98 % of the single words with a
+// phonetic; no phonetic with ASCII marks or "ɒː"; at least 70 % of the translated example sentences witnessed
+// by their translation; no grammar word asked as a meaning item; at most 2 % of the similar-word choices
+// sharing a whole meaning with the sense; at least 80 % of the first headwords of a book absent from the book
+// below; at most kMaxPhraseRun phrases one after another; at most 1 % of the similar-word lists padded with a
+// word that neither looks alike nor belongs to the word's group; no sense with more than kExamplesPerSense
+// example sentences or with two that differ by a few words only, no example sentence under kMinSentenceWords
+// words or with an evident typo in its translation.
 QStringList FailedQualityBars(const ContentFigures& figures);
 
 inline constexpr double kHeadwordTolerance = 0.20;

@@ -27,6 +27,7 @@ bool isArticleOrPossessive(const QString& lower) {
     return words.contains(lower);
 }
 
+constexpr QStringView kExistentialTag = u"EX";
 constexpr int kLongText = 10;     // tokens; a longer example counts one grade harder
 constexpr int kVeryLongText = 16; // … and another above this
 constexpr int kMaxNandu = 9;
@@ -103,6 +104,10 @@ void ExampleLinker::linkWords(int example, const QList<ResolvedToken>& resolved)
         // after an article or possessive ("The house I bought", "our house,") is no sentence's
         // grammar: the context decides there too.
         const QString tag = t < text.tags.size() ? text.tags[t] : QString();
+        // Existential "there" ("There's a dog in the yard.") means no place: it is no occurrence of
+        // the adverb 在那里.
+        if (tag == kExistentialTag)
+            continue;
         const QString previous = PreviousWordKey(text.tokens, t);
         const bool doubtful =
             ((tag == u"NN"_s || tag == u"VB"_s) && IsLinkingVerb(previous)) ||

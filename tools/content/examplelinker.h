@@ -29,7 +29,8 @@ public:
     // Links every token of example `example` that `resolved` names a headword of the model. A
     // sense of a class under kRareClassShare of the word's tagged occurrences ("house" as a verb)
     // is linked only when the translation shows it better than the word's main class: a tagger's
-    // slip ("allergic to house dust") goes to the main class.
+    // slip ("allergic to house dust") goes to the main class. An existential "there" is linked to
+    // no sense.
     void linkWords(int example, const QList<ResolvedToken>& resolved);
 
     // Records one link; returns its index in the model's links.

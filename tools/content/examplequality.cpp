@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <QList>
 #include <QRegularExpression>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -36,4 +37,14 @@ bool HasEvidentChineseTypo(const QString& chinese) {
     // 邻居.
     static const QRegularExpression typo(u"的的(?!确)|领居"_s);
     return chinese.contains(typo);
+}
+
+bool IsPlaceholderExample(const QString& english, const QString& word) {
+    static const QSet<QString> leads = {u"the"_s, u"a"_s,   u"an"_s,  u"to"_s,  u"be"_s,
+                                        u"is"_s,  u"are"_s, u"was"_s, u"were"_s};
+    QStringList words = SentenceWords(english);
+    const QStringList own = SentenceWords(word);
+    if (!words.isEmpty() && words.size() == own.size() + 1 && leads.contains(words.first()))
+        words.removeFirst();
+    return !own.isEmpty() && words == own;
 }

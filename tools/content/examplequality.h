@@ -30,3 +30,7 @@ bool NearDuplicates(const QStringList& a, const QStringList& b);
 // True when a Chinese translation carries an evident typo: a doubled "的" or a known miswritten
 // word (领居 for 邻居).
 bool HasEvidentChineseTypo(const QString& chinese);
+
+// True when `english` is no example but a placeholder made from the headword `word` alone: the
+// word by itself or after an article, "to" or a form of be ("the cathedral", "be accustomed").
+bool IsPlaceholderExample(const QString& english, const QString& word);

@@ -209,6 +209,14 @@ std::optional<Headword> MakePhraseHeadword(const EcdictEntry& entry) {
         Sense sense;
         sense.wordClass = lines.first().wordClass;
         sense.pieces = pieces;
+        // The rest of the line: the phrase's sentences may show one of them ("turn out": 打扫,
+        // 驱逐, … 结果是), see ChoosePhraseMeanings.
+        for (const QStringList& group : lines.first().groups) {
+            for (const QString& piece : group) {
+                if (!sense.pieces.contains(piece) && !sense.laterPieces.contains(piece))
+                    sense.laterPieces.append(piece);
+            }
+        }
         phrase.items.append(Item{{int(phrase.senses.size())}});
         phrase.senses.append(sense);
     }

@@ -6,18 +6,17 @@
 
 #include <functional>
 
-class ExampleLinker;
-
 // The most senses one learning item holds (the records database keeps an item's sense list in a
 // field of 60 characters).
 inline constexpr int kMaxItemSenses = 6;
 
 // Makes every learning item of a book headword askable: an item none of whose senses has an
 // example joins another item of the same headword that has one (a minor word class is learned
-// with the main one); when no item of the headword has any, each gets a stand-in collocation made
-// from the headword itself ("the cathedral", "to contemplate"), numbered from `nextId`.
-// Returns the next free number.
-int MakeItemsAskable(ContentModel& model, ExampleLinker& linker, int nextId);
+// with the main one). An item that can join none is offered to `findExample(headword, item)`,
+// which may give it a real example; when it finds none, the item stays in its book without an
+// example line (the program asks it without one). No example is ever made up from the headword
+// alone: "the cathedral" or "be accustomed" teaches nothing. Returns the items left without one.
+int MakeItemsAskable(ContentModel& model, const std::function<bool(int, const Item&)>& findExample);
 
 // Leaves the senses of a rare word class out of a book headword's items ("safety" as a verb, 保护):
 // those whose family `share(headword, family)` gives under `minShare` (a negative share means not
@@ -26,12 +25,39 @@ int MakeItemsAskable(ContentModel& model, ExampleLinker& linker, int nextId);
 void LeaveOutRareClasses(ContentModel& model, const std::function<double(int, const QString&)>& share,
                          double minShare);
 
+// Learns a noun's adjective use with the noun ("willow": n. 柳树, a. 柳树的): an adjective item of
+// a book headword whose senses start with a noun meaning of the same headword followed by 的, or
+// with such a meaning and one more character (chamber: n. 室, a. 室内的), is a noun used before
+// another noun, not a word to learn apart. Its senses join the noun's item (after
+// the noun's own, within kMaxItemSenses); they stay asked there.
+void JoinNounAdjuncts(ContentModel& model);
+
+// Gives a book phrase the meaning its sentences show: ECDICT's line for "turn out" starts with
+// 打扫, 驱逐, 使外歪 while the sentences say 结果证明 and 关灯. The pieces of the whole line that the
+// translations of the phrase's texts show (see ChineseEvidence) come first, the most shown first,
+// then the first pieces in ECDICT's order, kPhrasePieces in all. A phrase whose sentences show
+// none of its pieces keeps its meaning and its place: free translations ("as soon as" 一…就,
+// translated 尽快) hide good phrases as often as wrong meanings ("running out" 漏炉, 超差).
+inline constexpr int kPhrasePieces = 3;
+void ChoosePhraseMeanings(ContentModel& model);
+
 // Trims the meanings that ECDICT pads with rare or dated pieces ("fog": 雾，迷惑，(割后的)最生草，
 // 苔藓): in a sense that at least kWitnessingSentences example sentences use, a piece after the first
 // kKeptPieces leaves the meaning unless the translation of one of those sentences shows it.
 inline constexpr int kWitnessingSentences = 3;
 inline constexpr int kKeptPieces = 2;
 void DropUnwitnessedPieces(ContentModel& model);
+
+// Puts first the Chinese term that the examples use: when none of a sense's example translations
+// contains its first term but some contain another of its terms (of at least kMinMovedTermLength
+// characters), the term most of them contain becomes the first, the others keeping their order.
+// tractor 牵引器，拖拉机 with "他开着拖拉机。" becomes 拖拉机，牵引器.
+inline constexpr int kMinMovedTermLength = 2;
+void MoveFirstTermToExamples(ContentModel& model);
+
+// The index of the term of `pieces` to put first for the example translations `chinese`, or 0 when
+// the first term stays (see MoveFirstTermToExamples).
+int TermShownByExamples(const QStringList& pieces, const QStringList& chinese);
 
 // Orders each headword's items as a learner meets them: the word class that ECDICT's class shares
 // or, lacking them, the example sentences show most often comes first. Within each item the senses
@@ -53,7 +79,3 @@ void OrderSensesOfItem(Item& item, const std::function<int(int)>& sentenceUses,
 // phrases of a word with many are spread over the words that follow it. Units of kUnitSize items.
 inline constexpr int kUnitSize = 50;
 void FillBooks(ContentModel& model);
-
-// The text of a stand-in collocation for a sense: "the X" for a noun, "to X" for a verb, "be X" for
-// an adjective, the word alone otherwise.
-QString StandInCollocation(const QString& word, const QString& wordClass);

@@ -5,8 +5,9 @@
 //   contentreport --db Words7.dat [--figures FILE] [--app-dir DIR] [--check]
 //   contentreport --db Words7.dat --cards N [--seed S]
 //
-// --figures names the converter's figures file (ECDICT tag counts, stand-ins), --app-dir a program
-// folder whose Voices/ are counted. With --check the exit code is 1 when a quality bar fails.
+// --figures names the converter's figures file (ECDICT tag counts, items left without an example),
+// --app-dir a program folder whose Voices/ are counted. With --check the exit code is 1 when a quality bar
+// fails.
 // --cards prints N audit cards of items drawn at random (the same seed draws the same items)
 // instead of the report.
 #include "auditcards.h"

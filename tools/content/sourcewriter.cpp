@@ -203,8 +203,9 @@ void WriteContentFigures(const ContentModel& model, const QString& path) {
     QTextStream out(&file);
     for (Exam exam : kAllExams)
         out << u"tag_"_s << ExamTag(exam) << u'\t' << model.tagCounts[int(exam)] << u'\n';
-    out << u"first_stand_in\t"_s << model.firstStandInId << u'\n';
-    out << u"stand_ins\t"_s << model.standIns << u'\n';
+    out << u"items_given_sentences\t"_s << model.itemsGivenSentences << u'\n';
+    out << u"items_given_usage_examples\t"_s << model.itemsGivenUsageExamples << u'\n';
+    out << u"items_without_example\t"_s << model.itemsWithoutExample << u'\n';
     out.flush();
     if (!file.commit())
         throw Failure(path + u": "_s + file.errorString());

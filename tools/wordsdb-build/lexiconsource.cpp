@@ -392,8 +392,6 @@ private:
                 t.fail(row, u"SentID", u"sentence %1 is listed twice"_s.arg(sentence.id));
             if (sentence.english.isEmpty())
                 t.fail(row, u"English", u"an English text is required"_s);
-            if (sentence.chinese.isEmpty())
-                t.fail(row, u"Chinese", u"a Chinese text is required"_s);
             if (hasControlCharacter(sentence.english) || hasControlCharacter(sentence.chinese))
                 t.fail(row, u"the text contains a control character"_s);
             m_sentenceById.insert(sentence.id, static_cast<int>(m_source.sentences.size()));

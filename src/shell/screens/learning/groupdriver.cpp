@@ -287,7 +287,8 @@ void GroupDriver::ShowAsk() {
             if (!ask->HardMeans.isEmpty())
                 m_view.showSentenceNote(u"【注】"_s + ask->HardMeans);
             else if (ask->RecID > kNoteFirstRecId && ask->RecID < kNoteLastRecId &&
-                     user.LearnMeanCnt < kNoteLearnedMeanings)
+                     user.LearnMeanCnt < kNoteLearnedMeanings && !ask->EnSent.isEmpty())
+                // The note points at the words of the example: an item without one gets none.
                 m_view.showSentenceNote(u"【注】以上"_s + sentWord + u"中的单词可精确即指即译。"_s);
             m_view.ShowChoices(ask->KeyCnts);
             m_view.DrawKeyWord(*ask, ask->Word, QString(), true, state.LearnWay);
