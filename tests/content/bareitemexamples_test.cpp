@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Real examples for the items that the linker left without any: a sentence of the corpus once
 // more, then an English usage example; never a placeholder made from the headword.
 #include "bareitemexamples.h"
