@@ -15,3 +15,12 @@ add_compile_definitions(
     QT_NO_KEYWORDS
     QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
 )
+
+# Address and undefined-behaviour sanitizers for the whole build (scripts/test-sanitizers): a report
+# ends the program, so a test run with them passes only when it is clean.
+option(YH_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(YH_SANITIZE)
+    set(YH_SANITIZE_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_compile_options(${YH_SANITIZE_FLAGS})
+    add_link_options(${YH_SANITIZE_FLAGS})
+endif()
