@@ -24,3 +24,15 @@ if(YH_SANITIZE)
     add_compile_options(${YH_SANITIZE_FLAGS})
     add_link_options(${YH_SANITIZE_FLAGS})
 endif()
+
+# libFuzzer targets under fuzz/ (scripts/fuzz), with clang only. Every library they link is built
+# with the fuzzer's coverage and the address and undefined-behaviour sanitizers.
+option(YH_FUZZ "Build the libFuzzer targets (clang only)" OFF)
+if(YH_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "YH_FUZZ needs clang: configure with CC=clang CXX=clang++")
+    endif()
+    set(YH_FUZZ_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    add_compile_options(-fsanitize=fuzzer-no-link ${YH_FUZZ_SANITIZERS})
+    add_link_options(${YH_FUZZ_SANITIZERS})
+endif()
