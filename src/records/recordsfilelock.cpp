@@ -4,7 +4,9 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -26,10 +28,22 @@ bool RecordsFileLock::acquire() {
 }
 
 QString RecordsFileLock::lockFilePath(const QString& recordsFile) {
-    const QFileInfo info(recordsFile);
-    const QString resolved =
-        info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath();
+    // Every name of one file, hard links included, shares its device and inode; stat follows
+    // symbolic links to the file they name.
+    struct stat status {};
+    QByteArray identity;
+    if (::stat(QFile::encodeName(recordsFile).constData(), &status) == 0) {
+        identity = "file:" + QByteArray::number(static_cast<qulonglong>(status.st_dev)) + ':' +
+                   QByteArray::number(static_cast<qulonglong>(status.st_ino));
+    } else {
+        // Not there yet: the path with its folder's links followed.
+        const QFileInfo info(recordsFile);
+        const QString folder = QDir(info.absolutePath()).canonicalPath();
+        const QString resolved =
+            folder.isEmpty() ? info.absoluteFilePath() : QDir(folder).filePath(info.fileName());
+        identity = "path:" + resolved.toUtf8();
+    }
     const QByteArray key =
-        QCryptographicHash::hash(resolved.toUtf8(), QCryptographicHash::Sha1).toHex().left(kKeyLength);
+        QCryptographicHash::hash(identity, QCryptographicHash::Sha1).toHex().left(kKeyLength);
     return QDir::temp().filePath(u"yuhuibaohe-records-"_s + QString::fromLatin1(key) + u".lock"_s);
 }

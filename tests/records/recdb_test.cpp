@@ -4,6 +4,7 @@
 // a restored file, and the names that may not become file names.
 #include "failure.h"
 #include "loginpassword.h"
+#include "recordsfilelock.h"
 #include "recordsfixture.h"
 #include "recordsschema.h"
 #include "sql.h"
@@ -260,28 +261,84 @@ TEST_F(RecDBTest, DamagedRecordsFileIsSetAsideWithOneMessageAndTheUserGoesOnWith
 
 TEST_F(RecDBTest, ARecordsFileInUseByAnotherCopyIsRefusedThroughAnyLink) {
     createFirstUser();
-    // A second program folder whose records file is a link to the first one's.
-    QTemporaryDir otherDir;
-    ASSERT_TRUE(otherDir.isValid());
-    const QString linked = QDir(otherDir.path()).filePath(u"User1学习记录7.dat"_s);
-    ASSERT_TRUE(QFile::link(recordsFile(), linked));
-    RecDB other(otherDir.path(), word);
-    const QByteArray before = fileBytes(recordsFile());
+    // A second program folder whose records file is a link to the first one's: a symbolic link
+    // names the path, a hard link shares only the file itself.
+    struct LinkCase {
+        const char* kind;
+        bool (*make)(const QString& target, const QString& link);
+    };
+    const LinkCase cases[] = {
+        {"symbolic link",
+         [](const QString& target, const QString& linkPath) { return QFile::link(target, linkPath); }},
+        {"hard link",
+         [](const QString& target, const QString& linkPath) {
+             return ::link(QFile::encodeName(target).constData(), QFile::encodeName(linkPath).constData()) ==
+                    0;
+         }},
+    };
+    for (const LinkCase& c : cases) {
+        SCOPED_TRACE(c.kind);
+        if (!rec->isOpen()) {
+            ASSERT_NO_THROW(restart().ConnRecDB(u"User1"_s));
+        }
+        reporter.messages.clear();
+        QTemporaryDir otherDir;
+        ASSERT_TRUE(otherDir.isValid());
+        const QString linked = QDir(otherDir.path()).filePath(u"User1学习记录7.dat"_s);
+        ASSERT_TRUE(c.make(recordsFile(), linked));
+        RecDB other(otherDir.path(), word);
+        const QByteArray before = fileBytes(recordsFile());
 
-    EXPECT_THROW(other.ConnRecDB(u"User1"_s), ProgramEnd);
-    EXPECT_FALSE(other.isOpen());
-    ASSERT_EQ(reporter.messages.size(), 1);
-    EXPECT_EQ(reporter.messages[0].text, u"数据记录文件User1学习记录7.dat正被另一个正在运行的语汇宝盒使用，"
-                                         u"请先关闭那个程序，然后重新启动本软件！"_s);
-    EXPECT_EQ(fileBytes(recordsFile()), before);
-    EXPECT_TRUE(rec->isOpen());
+        EXPECT_THROW(other.ConnRecDB(u"User1"_s), ProgramEnd);
+        EXPECT_FALSE(other.isOpen());
+        ASSERT_EQ(reporter.messages.size(), 1);
+        EXPECT_EQ(reporter.messages[0].text,
+                  u"数据记录文件User1学习记录7.dat正被另一个正在运行的语汇宝盒使用，"
+                  u"请先关闭那个程序，然后重新启动本软件！"_s);
+        EXPECT_EQ(fileBytes(recordsFile()), before);
+        EXPECT_TRUE(rec->isOpen());
 
-    // Once the first copy lets go, the second one opens the file.
-    rec->CloseRecDB();
-    reporter.messages.clear();
-    ASSERT_NO_THROW(other.ConnRecDB(u"User1"_s));
-    EXPECT_TRUE(other.isOpen());
-    EXPECT_TRUE(reporter.messages.isEmpty());
+        // Once the first copy lets go, the second one opens the file.
+        rec->CloseRecDB();
+        reporter.messages.clear();
+        ASSERT_NO_THROW(other.ConnRecDB(u"User1"_s));
+        EXPECT_TRUE(other.isOpen());
+        EXPECT_TRUE(reporter.messages.isEmpty());
+        other.CloseRecDB();
+    }
+}
+
+TEST(RecordsFileLockTest, TheLockFollowsTheFileWhileItExistsAndItsResolvedPathBefore) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir folder(dir.path());
+    ASSERT_TRUE(folder.mkdir(u"a"_s));
+    ASSERT_TRUE(QFile::link(folder.filePath(u"a"_s), folder.filePath(u"via"_s)));
+    const QString file = folder.filePath(u"a/User1学习记录7.dat"_s);
+    const QString throughLink = folder.filePath(u"via/User1学习记录7.dat"_s);
+    const QString hardLink = folder.filePath(u"hard.dat"_s);
+    const QString other = folder.filePath(u"a/User2学习记录7.dat"_s);
+
+    // Not there yet (a first start): one lock for every path that resolves to the same place.
+    const QString beforeCreation = RecordsFileLock::lockFilePath(file);
+    EXPECT_EQ(RecordsFileLock::lockFilePath(throughLink), beforeCreation);
+    EXPECT_NE(RecordsFileLock::lockFilePath(other), beforeCreation);
+
+    writeFile(file, QByteArray("records"));
+    writeFile(other, QByteArray("records"));
+    ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(hardLink).constData()), 0);
+    const QString lock = RecordsFileLock::lockFilePath(file);
+    EXPECT_EQ(RecordsFileLock::lockFilePath(throughLink), lock);
+    EXPECT_EQ(RecordsFileLock::lockFilePath(hardLink), lock);
+    EXPECT_NE(RecordsFileLock::lockFilePath(other), lock);
+
+    // A file renamed into place is another file: its lock is its own.
+    const QString replacement = folder.filePath(u"a/new.dat"_s);
+    writeFile(replacement, QByteArray("records"));
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QFile::rename(replacement, file));
+    EXPECT_NE(RecordsFileLock::lockFilePath(file), lock);
+    EXPECT_EQ(RecordsFileLock::lockFilePath(hardLink), lock);
 }
 
 TEST_F(RecDBTest, AFirstStartEndedHalfWayLeavesNothingThatLocksTheNextOneOut) {

@@ -45,6 +45,11 @@ QString messageBox() {
     return xdotool({u"search"_s, u"--name"_s, u"友情提示"_s});
 }
 
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 class LockoutProcessTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -87,10 +92,12 @@ protected:
         return value;
     }
 
-    void start() {
+    // Starts the program; with `keepLog` its standard error (where each message is written too)
+    // is kept for the test instead of being passed on.
+    void start(bool keepLog = false) {
         program.setProgram(programPath());
         program.setArguments({u"--data-dir"_s, folder});
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.setProcessChannelMode(keepLog ? QProcess::SeparateChannels : QProcess::ForwardedErrorChannel);
         program.start();
         ASSERT_TRUE(program.waitForStarted());
     }
@@ -204,7 +211,7 @@ TEST_F(LockoutProcessTest, EachDamagedRecordsFileGivesOneMessageAndTheProgramGoe
         damagedFile.close();
 
         // One message; once it is closed the program runs on with a new file.
-        start();
+        start(true);
         ASSERT_TRUE(QTest::qWaitFor([] { return !messageBox().isEmpty(); }, kStartTimeoutMs));
         QTest::qWait(kSettleMs);
         xdotool({u"key"_s, u"Return"_s});
@@ -220,6 +227,10 @@ TEST_F(LockoutProcessTest, EachDamagedRecordsFileGivesOneMessageAndTheProgramGoe
         xdotool({u"key"_s, u"Escape"_s});
         ASSERT_TRUE(program.waitForFinished(kStartTimeoutMs));
         EXPECT_EQ(program.exitCode(), 0);
+        const QString log = QString::fromUtf8(program.readAllStandardError());
+        EXPECT_EQ(log.count(u"友情提示"_s), 1) << log.toStdString();
+        EXPECT_TRUE(log.contains(u"数据记录文件User1学习记录7.dat已损坏，无法读取。它已改名保存为："_s))
+            << log.toStdString();
 
         // The next start is quiet.
         start();
@@ -232,8 +243,10 @@ TEST_F(LockoutProcessTest, EachDamagedRecordsFileGivesOneMessageAndTheProgramGoe
 }
 
 TEST_F(LockoutProcessTest, AHostileLastUserNameGivesOneMessageAndTheStartGoesOn) {
-    for (const QString& hostile : {u"../x"_s, u"a/../../b"_s}) {
-        SCOPED_TRACE(hostile.toStdString());
+    // A name with NUL would end the file name early: "User1" with a tail that goes nowhere.
+    const QString withNul = QStringView(u"User1\0/../x", 12).toString();
+    for (const QString& hostile : {u"../x"_s, u"a/../../b"_s, withNul}) {
+        SCOPED_TRACE(QString(hostile).replace(QChar(0), u"\\0"_s).toStdString());
         runOnWords(u"DELETE FROM LastUser"_s);
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"test-hostile"_s);
@@ -259,5 +272,92 @@ TEST_F(LockoutProcessTest, AHostileLastUserNameGivesOneMessageAndTheStartGoesOn)
         xdotool({u"key"_s, u"Escape"_s});
         ASSERT_TRUE(program.waitForFinished(kStartTimeoutMs));
         EXPECT_FALSE(QFile::exists(QDir(folder).filePath(u"../x学习记录7.dat"_s)));
+    }
+}
+
+TEST_F(LockoutProcessTest, EachDamagedWordDatabaseSaysItIsDamagedOnceAndStaysAsItWas) {
+    // The fixture word database, and User1's records from a first start on it.
+    ASSERT_TRUE(QFile::remove(wordFile()));
+    ASSERT_TRUE(QFile::copy(QDir(QString::fromUtf8(YH_APP_DIR)).filePath(u"Words7.dat"_s), wordFile()));
+    ASSERT_TRUE(QFile::setPermissions(wordFile(), QFile::ReadOwner | QFile::WriteOwner));
+    runOnWords(u"DELETE FROM LastUser"_s);
+    runOnWords(u"DELETE FROM Users"_s);
+    start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(recordsFile()); }, kStartTimeoutMs));
+    QTest::qWait(kQuietMs);
+    xdotool({u"key"_s, u"Escape"_s});
+    ASSERT_TRUE(program.waitForFinished(kStartTimeoutMs));
+    ASSERT_EQ(runOnWords(u"SELECT UserName FROM LastUser"_s), u"User1"_s);
+    const QByteArray goodWords = fileBytes(wordFile());
+    ASSERT_FALSE(goodWords.isEmpty());
+    const QStringList filesBefore = QDir(folder).entryList(QDir::Files, QDir::Name);
+
+    // The second page is the root of the book list, which every start reads.
+    const Damage damages[] = {
+        {"zero bytes", [](const QByteArray&) { return QByteArray(); }, QString()},
+        {"truncated", [](const QByteArray& whole) { return whole.left(kPageSize + kPageSize / 2); },
+         QString()},
+        {"random bytes",
+         [](const QByteArray& whole) {
+             QByteArray noise(whole.size(), '\0');
+             for (qsizetype i = 0; i < noise.size(); ++i)
+                 noise[i] = char((i * 7919 + 13) % 251);
+             return noise;
+         },
+         QString()},
+        {"a bad page",
+         [](const QByteArray& whole) {
+             QByteArray bad = whole;
+             bad.replace(kPageSize, 64, QByteArray(64, '\xA5'));
+             return bad;
+         },
+         QString()},
+        {"a dropped table", nullptr, u"DROP TABLE Words"_s},
+        {"a dropped book table", nullptr, u"DROP TABLE \"高考英语大纲词汇及常用词组\""_s},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        {
+            QFile file(wordFile());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(damage.bytes ? damage.bytes(goodWords) : goodWords);
+        }
+        if (!damage.statement.isEmpty())
+            runOnWords(damage.statement);
+        const QByteArray damaged = fileBytes(wordFile());
+        ASSERT_NE(damaged, goodWords);
+        const QByteArray records = fileBytes(recordsFile());
+        ASSERT_FALSE(records.isEmpty());
+
+        // One message that names the damage, not a missing file; closing it ends the program.
+        start(true);
+        ASSERT_TRUE(QTest::qWaitFor([] { return !messageBox().isEmpty(); }, kStartTimeoutMs));
+        QTest::qWait(kSettleMs);
+        xdotool({u"key"_s, u"Return"_s});
+        ASSERT_TRUE(program.waitForFinished(kStartTimeoutMs)) << "no second message, no dead window";
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        const QString log = QString::fromUtf8(program.readAllStandardError());
+        EXPECT_EQ(log.count(u"友情提示"_s), 1) << log.toStdString();
+        EXPECT_TRUE(log.contains(u"词库文件Words7.dat已损坏，无法使用。请重新安装本软件！"_s))
+            << log.toStdString();
+        EXPECT_FALSE(log.contains(u"数据未找到"_s)) << log.toStdString();
+        // Nothing written: the damaged file, the records and the folder are as they were.
+        EXPECT_EQ(fileBytes(wordFile()), damaged);
+        EXPECT_EQ(fileBytes(recordsFile()), records);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), filesBefore);
+
+        // With a good word database again the next start opens the user's records quietly.
+        {
+            QFile file(wordFile());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(goodWords);
+        }
+        start();
+        QTest::qWait(kQuietMs * 2);
+        EXPECT_EQ(program.state(), QProcess::Running);
+        EXPECT_TRUE(messageBox().isEmpty());
+        xdotool({u"key"_s, u"Escape"_s});
+        ASSERT_TRUE(program.waitForFinished(kStartTimeoutMs));
+        EXPECT_EQ(program.exitCode(), 0);
     }
 }

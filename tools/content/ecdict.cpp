@@ -123,7 +123,8 @@ Ecdict Ecdict::load(const QString& csvPath) {
         std::max({cWord, cPhonetic, cTranslation, cPos, cCollins, cOxford, cTag, cBnc, cFrq, cExchange}) + 1;
 
     Ecdict dict;
-    dict.m_entries.reserve(800000);
+    // One entry per line at most: room for all of them at once, and no more than the file holds.
+    dict.m_entries.reserve(rest.count('\n') + 1);
     QList<QByteArray> f;
     while (!rest.isEmpty()) {
         const QByteArrayView line = nextLine();

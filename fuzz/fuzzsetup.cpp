@@ -1,0 +1,23 @@
+#include "fuzzsetup.h"
+
+#include "reporter.h"
+
+#include <QtGlobal>
+
+namespace {
+
+class SilentReporter final : public Reporter {
+public:
+    void showMessage(const QString&, const QString&) override {}
+    bool askYesNo(const QString&, const QString&) override { return false; }
+};
+
+void DropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+} // namespace
+
+void QuietForFuzzing() {
+    static SilentReporter reporter;
+    SetReporter(&reporter);
+    qInstallMessageHandler(DropMessage);
+}
