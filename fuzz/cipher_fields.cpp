@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every field decoder of the content cipher on any stored text: a selector byte picks the decoder,
 // then the row ID (4 bytes) and the kind (2 bytes), then the field's text. A decoder may report and
 // give an empty text, or throw Failure where it says so; it must never crash or read out of bounds.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // What every fuzz target needs once before its first input: Qt's log and the message reporter

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The inflection reducers and IsFormOf on any word, over small tables of known words, irregular
 // plurals and irregular verbs. The first byte picks the operation; the texts follow, one per line.
 #include "formmatch.h"

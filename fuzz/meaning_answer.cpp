@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Judging typed meaning initials (hIsRightMean) against any meaning: the meaning, its pinyin
 // initials, its word class, the typed key and the meanings entered so far, one per line.
 #include "answercheck.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Phrase quick input (hPhrase) and the word and phrase judgements on any entry and typed answer:
 // the entry's text and the typed key, one per line.
 #include "answercheck.h"

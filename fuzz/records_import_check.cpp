@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The check an imported records file passes before it replaces a learner's file: any file, written
 // to a temporary folder and test-opened as import does it (the whole schema, SQLite's integrity
 // check, a plain user name).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Splitting any sentence into its words (SplitSentence) and dropping bracketed parts (DropBrackets).
 #include "fuzzinput.h"
 #include "fuzzsetup.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The voice-file name of any word or phrase, and the texts it is looked up under.
 #include "fuzzinput.h"
 #include "fuzzsetup.h"
