@@ -265,6 +265,7 @@ TEST_F(MainWindowTest, AboutShowsTheIntroductionFile) {
     EXPECT_TRUE(text.contains(u"ECDICT"_s));
     EXPECT_TRUE(text.contains(u"Tatoeba"_s));
     EXPECT_TRUE(text.contains(u"pinyin-data"_s));
+    EXPECT_TRUE(text.contains(u"WordNet"_s));
     QFile file(QDir(QString::fromUtf8(YH_APP_DIR)).filePath(u"Text/Introduce.txt"_s));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString firstLine = QString::fromUtf8(file.readLine()).trimmed();
