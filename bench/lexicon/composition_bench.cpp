@@ -391,6 +391,7 @@ void BM_ChooseOldDueReviewsRawFloor(benchmark::State& state) {
     for (sqlite3* model : connections)
         raw.push_back(OpenLike(model));
     int written = 0;
+    // YH_PRINT_STATEMENTS=1 lists the captured statements: what a composition asks of SQLite.
     if (qEnvironmentVariableIsSet("YH_PRINT_STATEMENTS"))
         for (const StatementTrace::Statement& statement : statements)
             qInfo("%zu: %s", statement.connection, statement.sql.c_str());

@@ -147,10 +147,9 @@ struct Damage {
 // SQLite's default page size; the second page begins with the b-tree header of the first table.
 constexpr int kPageSize = 4096;
 
-} // namespace
-
-TEST_F(LockoutProcessTest, EachDamagedRecordsFileGivesOneMessageAndTheProgramGoesOn) {
-    const Damage damages[] = {
+// The damages of a file's bytes that both databases are tried with, before the dropped tables of each.
+QList<Damage> ByteDamages() {
+    return {
         {"zero bytes", [](const QByteArray&) { return QByteArray(); }, QString()},
         {"truncated", [](const QByteArray& whole) { return whole.left(kPageSize + kPageSize / 2); },
          QString()},
@@ -169,8 +168,14 @@ TEST_F(LockoutProcessTest, EachDamagedRecordsFileGivesOneMessageAndTheProgramGoe
              return bad;
          },
          QString()},
-        {"a dropped table", nullptr, u"DROP TABLE MeanRec"_s},
     };
+}
+
+} // namespace
+
+TEST_F(LockoutProcessTest, EachDamagedRecordsFileGivesOneMessageAndTheProgramGoesOn) {
+    QList<Damage> damages = ByteDamages();
+    damages.append({"a dropped table", nullptr, u"DROP TABLE MeanRec"_s});
     // A whole records file from a first start.
     runOnWords(u"DELETE FROM LastUser"_s);
     runOnWords(u"DELETE FROM Users"_s);
@@ -293,28 +298,9 @@ TEST_F(LockoutProcessTest, EachDamagedWordDatabaseSaysItIsDamagedOnceAndStaysAsI
     const QStringList filesBefore = QDir(folder).entryList(QDir::Files, QDir::Name);
 
     // The second page is the root of the book list, which every start reads.
-    const Damage damages[] = {
-        {"zero bytes", [](const QByteArray&) { return QByteArray(); }, QString()},
-        {"truncated", [](const QByteArray& whole) { return whole.left(kPageSize + kPageSize / 2); },
-         QString()},
-        {"random bytes",
-         [](const QByteArray& whole) {
-             QByteArray noise(whole.size(), '\0');
-             for (qsizetype i = 0; i < noise.size(); ++i)
-                 noise[i] = char((i * 7919 + 13) % 251);
-             return noise;
-         },
-         QString()},
-        {"a bad page",
-         [](const QByteArray& whole) {
-             QByteArray bad = whole;
-             bad.replace(kPageSize, 64, QByteArray(64, '\xA5'));
-             return bad;
-         },
-         QString()},
-        {"a dropped table", nullptr, u"DROP TABLE Words"_s},
-        {"a dropped book table", nullptr, u"DROP TABLE \"高考英语大纲词汇及常用词组\""_s},
-    };
+    QList<Damage> damages = ByteDamages();
+    damages.append({"a dropped table", nullptr, u"DROP TABLE Words"_s});
+    damages.append({"a dropped book table", nullptr, u"DROP TABLE \"高考英语大纲词汇及常用词组\""_s});
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.what);
         {
