@@ -219,6 +219,7 @@ void QuestionBuilder::SetAskMeanSent(Ask& ask, LearningWay learnWay, LearningIte
             ask.EtymonMean += u"“"_s + DropBrackets(StripWordClasses(ask.CnMean)) + u"”"_s;
         if (ask.Word == kAbandon)
             ask.EtymonMean = kAbandonAid.toString();
-        ask.EnPhon = entries.GetEnPhon(ask.Word);
+        // The first sense of the item decides: an item's senses share their word class.
+        ask.EnPhon = entries.GetEnPhon(ask.Word, ask.WordIDs.section(u',', 0, 0).toInt());
     });
 }

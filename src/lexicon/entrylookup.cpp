@@ -126,6 +126,19 @@ QString EntryLookup::GetEnPhon(const QString& word) const {
     });
 }
 
+QString EntryLookup::GetEnPhon(const QString& word, qint32 wordId) const {
+    if (wordId > 0 && m_words.hasSensePhonetics() && !word.contains(u' ')) {
+        const QString own = guarded(u"7080 ", context(u"WordID"_s, QString::number(wordId)), QString(), [&] {
+            const QVariant stored =
+                QueryValue(m_words.connection(), u"SELECT Phonetic FROM SensePhone WHERE ID = ?"_s, {wordId});
+            return stored.isNull() ? QString() : DecodePhonetic(stored.toString());
+        });
+        if (!own.isEmpty())
+            return own;
+    }
+    return GetEnPhon(word);
+}
+
 void EntryLookup::GetWordInfo7(const QString& text, ShortEntry& entry) const {
     const EntryKind kind = kindOfText(text);
     const qint32 indexId = m_words.hIndexID(text, kind);

@@ -59,6 +59,9 @@ public:
     // The phonetic transcription of a single word; empty for a phrase, an empty text, an unknown
     // word or a word without one (7080).
     QString GetEnPhon(const QString& word) const;
+    // The transcription of sense `wordId` of `word` where the word database gives the sense one of
+    // its own (record n. ˈrekɔːd, v. rɪˈkɔːd), else the headword's (GetEnPhon).
+    QString GetEnPhon(const QString& word, qint32 wordId) const;
 
     // The dictionary's short entry of `text` (a phrase when it contains a blank). Senses of a word
     // come in word-class order; of three senses whose first and third share a class that the

@@ -158,7 +158,7 @@ void WordDb::dropConnection() {
 
 // A file that SQLite cannot read ("file is not a database") fails at the first query; a database
 // of another program lacks tables or columns. Both count as a damaged word database.
-void WordDb::checkStructure() const {
+void WordDb::checkStructure() {
     const QSqlDatabase db = connection();
     QSet<QString> tables;
     Records rows = QueryRows(db, u"SELECT name FROM sqlite_master WHERE type = 'table'"_s);
@@ -166,6 +166,11 @@ void WordDb::checkStructure() const {
         tables.insert(rows[0].toString().toLower());
     for (const WordTable& table : FixedWordTables())
         requireTable(db, tables, table);
+    for (const WordTable& table : LaterWordTables()) {
+        if (tables.contains(table.name.toLower()))
+            requireTable(db, tables, table);
+    }
+    m_hasSensePhone = tables.contains(kSensePhoneTable.toString().toLower());
     Records books = QueryRows(db, u"SELECT BookName FROM Books"_s);
     for (; !books.eof(); books.next())
         requireTable(db, tables, BookWordTable(books[0].toString()));

@@ -40,6 +40,8 @@ public:
     void CloseWordDB();
 
     bool isOpen() const { return m_open; }
+    // Whether the open word database has the transcriptions of senses (an older one has not).
+    bool hasSensePhonetics() const { return m_hasSensePhone; }
     // The word connection (invalid while it is closed).
     QSqlDatabase connection() const;
     // Full path of Words7.dat.
@@ -99,10 +101,11 @@ public:
     void SetCopyVoices() const;
 
 private:
-    void checkStructure() const;
+    void checkStructure();
     void dropConnection();
 
     QString m_programFolder;
     QString m_connectionName;
     bool m_open = false;
+    bool m_hasSensePhone = false;
 };

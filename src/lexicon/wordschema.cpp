@@ -128,6 +128,12 @@ const QList<WordTable>& FixedWordTables() {
     return tables;
 }
 
+const QList<WordTable>& LaterWordTables() {
+    static const QList<WordTable> tables{
+        makeTable(kSensePhoneTable.toString(), {{u"ID"_s, kKey}, {u"Phonetic"_s, kText}})};
+    return tables;
+}
+
 WordTable BookWordTable(const QString& bookName) {
     return makeTable(bookName, {{u"ID"_s, kKey},
                                 {u"TitleID"_s, kInt},

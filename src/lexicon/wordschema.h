@@ -25,6 +25,13 @@ struct WordTable {
 // (one per row of Books). The five sentence tables of the standard books are among them.
 const QList<WordTable>& FixedWordTables();
 
+// Tables added to the word database after its first form: a word database may lack them (a
+// learner's older Words7.dat keeps working), and one that has them must have all their columns.
+//   SensePhone: the transcription of a word's sense where it differs from the headword's
+//   (record n. ˈrekɔːd, v. rɪˈkɔːd): ID the sense ID, Phonetic enciphered as WordPhone.Phonetic.
+const QList<WordTable>& LaterWordTables();
+inline constexpr QStringView kSensePhoneTable = u"SensePhone";
+
 // The book table named `bookName` (a row of Books): one row per learning item of the book.
 WordTable BookWordTable(const QString& bookName);
 

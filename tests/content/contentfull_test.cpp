@@ -5,6 +5,7 @@
 #include "contentbuilder.h"
 #include "contentreport.h"
 #include "contenttestsupport.h"
+#include "espeakreader.h"
 #include "sourcewriter.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ TEST(ContentFullTest, TheRealDatabaseMeetsTheQualityBars) {
     QTextStream log(&logText);
     const ContentModel model =
         BuildContent({cache + u"/package/assets"_s, data + u"/sentences/cmn_simplified.txt"_s, tagger,
-                      data + u"/wordnet/examples.tsv"_s},
+                      data + u"/wordnet/examples.tsv"_s, EspeakReadAloud()},
                      log);
     const QString source = dir.filePath(u"source"_s);
     WriteSourceFolder(model, source, QStringLiteral(YH_CONTENT_HINTS));

@@ -66,6 +66,16 @@ TEST_F(EntryLookupTest, HeadwordsAndPhoneticsAreDeciphered) {
     EXPECT_EQ(lookup().GetEnPhon(u"o'clock"_s), u""_s) << "an apostrophe is only text";
 }
 
+// import n. is ˈɪmpɔːt, import v. ɪmˈpɔːt: a sense with a transcription of its own shows it; any other
+// sense, or a sense ID that is no sense of a word, shows the headword's.
+TEST_F(EntryLookupTest, ASenseShowsItsOwnTranscription) {
+    EXPECT_EQ(lookup().GetEnPhon(u"import"_s, senseId(u"import"_s, 2)), u"ˈɪmpɔːt"_s);
+    EXPECT_EQ(lookup().GetEnPhon(u"import"_s, senseId(u"import"_s, 1)), u"ɪmˈpɔːt"_s);
+    EXPECT_EQ(lookup().GetEnPhon(u"import"_s, 0), u"ɪmˈpɔːt"_s);
+    EXPECT_EQ(lookup().GetEnPhon(u"apple"_s, senseId(u"apple"_s)), u"ˈæpl"_s);
+    EXPECT_EQ(lookup().GetEnPhon(u"look after"_s, senseId(u"look after"_s)), u""_s) << "phrases have none";
+}
+
 TEST_F(EntryLookupTest, TestWordInfoReadsOneSense) {
     QString word = u"x"_s;
     QString meaning = u"x"_s;

@@ -149,6 +149,8 @@ TEST(WordDbFile, DamagedFileSaysSoAndEndsTheProgramLeavingTheFileAsItWas) {
         {"the table of a listed book is missing",
          statements({u"DROP TABLE \"考研英语大纲词汇及常用词组\""_s})},
         {"truncated to its header page", truncate(4096)},
+        {"the sense transcriptions lack a column",
+         statements({u"DROP TABLE SensePhone"_s, u"CREATE TABLE SensePhone (ID INTEGER PRIMARY KEY)"_s})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,6 +171,19 @@ TEST(WordDbFile, DamagedFileSaysSoAndEndsTheProgramLeavingTheFileAsItWas) {
         ASSERT_TRUE(damagedFile.open(QIODevice::ReadOnly));
         EXPECT_EQ(damagedFile.readAll(), damaged) << "nothing of it is overwritten";
     }
+}
+
+// A learner's word database from before the sense transcriptions opens as it is; the questions
+// show the headword's transcription.
+TEST(WordDbFile, AWordDatabaseWithoutSenseTranscriptionsOpens) {
+    const QString folder = CopyOfFixtureProgramFolder();
+    ExecuteOnFile(QDir(folder).filePath(u"Words7.dat"_s), {u"DROP TABLE SensePhone"_s});
+    RecordingReporter reporter;
+    WordDb words(folder);
+    words.ConnWordDB();
+    EXPECT_TRUE(words.isOpen());
+    EXPECT_FALSE(words.hasSensePhonetics());
+    EXPECT_TRUE(reporter.messages.isEmpty());
 }
 
 TEST_F(WordDbTest, EveryEncipheredColumnReadsBackAsPlainText) {
@@ -193,6 +208,15 @@ TEST_F(WordDbTest, EveryEncipheredColumnReadsBackAsPlainText) {
         SCOPED_TRACE("WordPhone");
         EXPECT_EQ(DecodePhonetic(value(u"SELECT Phonetic FROM WordPhone WHERE Word = 'apple'"_s).toString()),
                   u"ˈæpl"_s);
+    }
+    {
+        SCOPED_TRACE("SensePhone");
+        EXPECT_TRUE(words.hasSensePhonetics());
+        EXPECT_EQ(value(u"SELECT count(*) FROM SensePhone"_s).toInt(), 1);
+        EXPECT_EQ(
+            DecodePhonetic(value(u"SELECT Phonetic FROM SensePhone WHERE ID = ?"_s, {senseId(u"import"_s, 2)})
+                               .toString()),
+            u"ˈɪmpɔːt"_s);
     }
     {
         SCOPED_TRACE("Words1");

@@ -143,6 +143,10 @@ TEST(WordsDbBuild, BadRowsAreNamedByFileAndLine) {
         {"a meaning the cipher cannot store", u"senses.tsv"_s,
          u"Headword\tSense\tMeaning\napple\t1\t苹果\nlook\t1\t看\nlook\t2\t看起来😀\nlook after\t1\t照顾\n"_s,
          4, u"column Meaning: the text cannot be enciphered"_s},
+        {"a transcription of a phrase's sense", u"senses.tsv"_s,
+         u"Headword\tSense\tMeaning\tPhonetic\napple\t1\t苹果\t\nlook\t1\t看\t\nlook\t2\t看起来\t\n"
+         u"look after\t1\t照顾\tlʊk ˈɑːftə\n"_s,
+         5, u"column Phonetic: only senses of single words have a phonetic"_s},
         {"a sense number that is no number", u"senses.tsv"_s,
          u"Headword\tSense\tMeaning\napple\tone\t苹果\n"_s, 2,
          u"column Sense: \"one\" is not a whole number"_s},

@@ -12,7 +12,9 @@
 #include "databasesession.h"
 #include "familiarityscale.h"
 #include "fonts.h"
+#include "hintline.h"
 #include "hintpanel.h"
+#include "topbar.h"
 #include "jiaomi.h"
 #include "learningscreen.h"
 #include "learnpanel.h"
@@ -412,6 +414,13 @@ TEST_F(LearningWindowTest, AnItemWithoutAnExampleIsAskedOnTheQuestionScreen) {
         EXPECT_TRUE(screen().sentenceLine()->items().isEmpty()) << "no example line";
         EXPECT_TRUE(screen().keyLine()->texts().join(QString()).contains(current()->Word))
             << "the word is asked";
+        // The texts ask about the word itself, not about an example that is not there.
+        EXPECT_TRUE(screen().keyLine()->texts().contains(u"的意思你知道吗？"_s))
+            << screen().keyLine()->texts().join(u'|').toStdString();
+        EXPECT_EQ(screen().title()->texts().join(QString()), u"回顾单词的含义，根据熟悉情况进行选择："_s);
+        EXPECT_EQ(
+            run->bed.topBar()->hintLine()->text(),
+            u"操作提示：1）回顾单词的意思；2）做出选择；3）在选项处右击鼠标学习下一个；4）也可点击“下一个”继续。"_s);
         EXPECT_TRUE(screen().choicesRow()->isVisible());
         if (asked == 0)
             shoot(u"11-meaning-without-example"_s);

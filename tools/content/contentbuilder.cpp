@@ -168,6 +168,10 @@ ContentModel BuildContent(const ContentSources& sources, QTextStream& log) {
     DropUnwitnessedPieces(model);
     MoveFirstTermToExamples(model);
     OrderItems(model);
+    if (sources.readAloud) {
+        const int words = GiveSensePhonetics(model, sources.readAloud);
+        progress.step(u"words whose classes read differently: %1"_s.arg(words));
+    }
     FillBooks(model);
     AddWordTables(model, dict, lemmas, ecdictDir);
     progress.step(u"word tables done"_s);

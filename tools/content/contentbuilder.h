@@ -4,6 +4,7 @@
 
 #include "contentmodel.h"
 #include "postagger.h"
+#include "sensephonetics.h"
 
 #include <QString>
 #include <QTextStream>
@@ -14,6 +15,7 @@ struct ContentSources {
     QString sentencesFile;     // cmn_simplified.txt; empty: collocations only
     PosTaggerSetup tagger;     // empty node: the words' classes are guessed from their neighbours alone
     QString usageExamplesFile; // data/wordnet/examples.tsv (see UsageExamples); empty: none
+    ReadAloud readAloud;       // the speech engine's readings; empty: one transcription per word
 };
 
 // Assembles the whole word database from the open data: the examination words with their senses

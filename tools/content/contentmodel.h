@@ -20,6 +20,7 @@ struct Sense {
     QStringList laterPieces; // phrases: the further pieces of the meaning line, in ECDICT's order
     int cnt = 0;
     int nandu = 1;
+    QString phonetic; // the sense's own transcription where its class reads otherwise; empty: the headword's
 };
 
 // A learning item of meaning: senses of one headword learned together (indices into senses).

@@ -71,8 +71,8 @@ void WriteSourceFolder(const ContentModel& model, const QString& dir, const QStr
     books.commit();
 
     TsvFile entries(out.filePath(u"entries.tsv"_s), {u"Headword"_s, u"Kind"_s, u"Phonetic"_s, u"Cnt1"_s});
-    TsvFile senses(out.filePath(u"senses.tsv"_s),
-                   {u"Headword"_s, u"Sense"_s, u"WordClass"_s, u"Meaning"_s, u"Cnt"_s, u"Nandu"_s});
+    TsvFile senses(out.filePath(u"senses.tsv"_s), {u"Headword"_s, u"Sense"_s, u"WordClass"_s, u"Meaning"_s,
+                                                   u"Cnt"_s, u"Nandu"_s, u"Phonetic"_s});
     TsvFile items(out.filePath(u"items.tsv"_s), {u"Headword"_s, u"Senses"_s});
     // Alphabetical, and of two spellings that differ only in case the lower-case one first: the
     // program's lookups by text ignore case and take the first row ("may" before "May").
@@ -93,7 +93,7 @@ void WriteSourceFolder(const ContentModel& model, const QString& dir, const QStr
         for (int s = 0; s < hw.senses.size(); ++s) {
             const Sense& sense = hw.senses[s];
             senses.row({hw.text, QString::number(s + 1), sense.wordClass, sense.pieces.join(u"，"_s),
-                        QString::number(sense.cnt), QString::number(sense.nandu)});
+                        QString::number(sense.cnt), QString::number(sense.nandu), sense.phonetic});
         }
         if (hw.kind != 1)
             continue;

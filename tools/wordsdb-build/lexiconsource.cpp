@@ -123,7 +123,7 @@ private:
     void readBooks() {
         const TsvTable t = TsvTable::read(m_dir, u"books.tsv"_s, {{u"BookID"_s}, {u"BookName"_s}}, true);
         QSet<QString> reserved;
-        for (const WordTable& table : FixedWordTables())
+        for (const WordTable& table : FixedWordTables() + LaterWordTables())
             reserved.insert(table.name.toLower());
         QSet<int> ids;
         QSet<QString> names;
@@ -191,7 +191,8 @@ private:
                                            {u"Meaning"_s},
                                            {u"PartPhone"_s, false},
                                            {u"Cnt"_s, false},
-                                           {u"Nandu"_s, false}},
+                                           {u"Nandu"_s, false},
+                                           {u"Phonetic"_s, false}},
                                           true);
         static const QRegularExpression initials(u"^[a-z]*$"_s);
         QHash<int, int> countOfEntry;
@@ -202,6 +203,7 @@ private:
             sense.wordClass = t.value(row, u"WordClass");
             sense.meaning = t.value(row, u"Meaning");
             sense.partPhone = t.value(row, u"PartPhone");
+            sense.phonetic = t.value(row, u"Phonetic");
             sense.cnt = t.integer(row, u"Cnt", 0, kMaxSenseCount, 0);
             sense.nandu = t.integer(row, u"Nandu", 0, kMaxNandu, kDefaultNandu);
             sense.id = static_cast<qint32>(m_source.senses.size()) + 1;
@@ -211,6 +213,8 @@ private:
                 t.fail(row, u"Sense", u"\"%1\" has sense %2 twice"_s.arg(entry.headword).arg(sense.number));
             if (sense.wordClass.contains(u' ') || hasControlCharacter(sense.wordClass))
                 t.fail(row, u"WordClass", u"a word class is one label without blanks"_s);
+            if (!sense.phonetic.isEmpty() && !IsWordKind(entry.kind))
+                t.fail(row, u"Phonetic", u"only senses of single words have a phonetic"_s);
             if (sense.meaning.isEmpty())
                 t.fail(row, u"Meaning", u"a meaning is required"_s);
             if (sense.meaning.contains(u'‖') || hasControlCharacter(sense.meaning))

@@ -47,6 +47,7 @@ struct LexSense {
     QString wordClass;
     QString meaning;
     QString partPhone;
+    QString phonetic; // the sense's own transcription; empty: the headword's
     int cnt = 0;
     int nandu = 1;
     qint32 id = 0;

@@ -193,7 +193,7 @@ public:
         Execute(m_db, u"PRAGMA journal_mode = OFF"_s);
         Execute(m_db, u"PRAGMA synchronous = OFF"_s);
         Transaction transaction(m_db);
-        for (const WordTable& table : FixedWordTables())
+        for (const WordTable& table : FixedWordTables() + LaterWordTables())
             Execute(m_db, table.createSql);
         for (const LexBook& book : m_s.books)
             Execute(m_db, BookWordTable(book.name).createSql);
@@ -301,6 +301,7 @@ private:
                                   u"CnMean"_s, u"PartPhone"_s, u"Cnt"_s,  u"Nandu"_s};
         Inserter words(m_db, u"Words"_s, columns);
         Inserter phrases(m_db, u"Phrases"_s, columns);
+        Inserter phonetics(m_db, kSensePhoneTable.toString(), {u"ID"_s, u"Phonetic"_s});
         for (const LexSense& sense : m_s.senses) {
             const LexEntry& entry = m_s.entries[sense.entry];
             (IsWordKind(entry.kind) ? words : phrases)
@@ -309,9 +310,12 @@ private:
                       nullIfEmpty(sense.wordClass),
                       m_cipher.meaning(sense.id, sense.meaning, sense.at, u"Meaning"), sense.partPhone,
                       sense.cnt, sense.nandu});
+            if (!sense.phonetic.isEmpty())
+                phonetics.add({sense.id, m_cipher.phonetic(sense.phonetic, sense.at)});
         }
         count(words, u"Words"_s);
         count(phrases, u"Phrases"_s);
+        count(phonetics, kSensePhoneTable.toString());
     }
 
     void writeItems() {

@@ -262,8 +262,6 @@ void GroupDriver::ShowAsk() {
         if (m_run.currentAsk != ask || m_run.exited)
             return; // the group was left during the pause
 
-        const QString sentWord =
-            ask->SentKind == StoredNumber(SentenceKind::Sentence) ? u"例句"_s : u"搭配"_s;
         switch (state.LearnItem) {
         case LearningItem::Spelling:
             m_view.setTitle(
@@ -279,17 +277,16 @@ void GroupDriver::ShowAsk() {
                 u"操作提示：根据语音输入单词（熟知答案可按空格键代替输入（以提高效率），遗忘答案务必按回车键查看（以作为难词标识））"_s);
             break;
         default:
-            m_view.setTitle(u"回顾红色部分在"_s + sentWord + u"中的含义，根据熟悉情况进行选择："_s);
-            m_frame.ShowUseHint(
-                u"操作提示：1）回顾红色单词在"_s + sentWord +
-                u"中的意思；2）做出选择；3）在选项处右击鼠标学习下一个；4）也可点击“下一个”继续。"_s);
+            const MeaningQuestionTexts texts = MeaningQuestionTextsOf(*ask);
+            m_view.setTitle(texts.title);
+            m_frame.ShowUseHint(texts.useHint);
             m_view.drawExampleLine(*ask);
             if (!ask->HardMeans.isEmpty())
                 m_view.showSentenceNote(u"【注】"_s + ask->HardMeans);
             else if (ask->RecID > kNoteFirstRecId && ask->RecID < kNoteLastRecId &&
                      user.LearnMeanCnt < kNoteLearnedMeanings && !ask->EnSent.isEmpty())
                 // The note points at the words of the example: an item without one gets none.
-                m_view.showSentenceNote(u"【注】以上"_s + sentWord + u"中的单词可精确即指即译。"_s);
+                m_view.showSentenceNote(u"【注】以上"_s + SentenceWord(*ask) + u"中的单词可精确即指即译。"_s);
             m_view.ShowChoices(ask->KeyCnts);
             m_view.DrawKeyWord(*ask, ask->Word, QString(), true, state.LearnWay);
             if (ask->RecID > kPanelTipRecId) {

@@ -95,6 +95,23 @@ QString EmptyRangeText(const QString& range) {
     return u"在“"_s + range + u"”范围内没有需要学习的单词，可返回到首页将学习范围更改为“智能安排”！"_s;
 }
 
+QString SentenceWord(const Ask& ask) {
+    return ask.SentKind == StoredNumber(SentenceKind::Sentence) ? u"例句"_s : u"搭配"_s;
+}
+
+MeaningQuestionTexts MeaningQuestionTextsOf(const Ask& ask) {
+    if (ask.EnSent.isEmpty())
+        return {
+            u"回顾单词的含义，根据熟悉情况进行选择："_s,
+            u"操作提示：1）回顾单词的意思；2）做出选择；3）在选项处右击鼠标学习下一个；4）也可点击“下一个”继续。"_s,
+            u"的意思你知道吗？"_s};
+    const QString sentWord = SentenceWord(ask);
+    return {u"回顾红色部分在"_s + sentWord + u"中的含义，根据熟悉情况进行选择："_s,
+            u"操作提示：1）回顾红色单词在"_s + sentWord +
+                u"中的意思；2）做出选择；3）在选项处右击鼠标学习下一个；4）也可点击“下一个”继续。"_s,
+            u"在"_s + sentWord + u"中的意思你知道吗？"_s};
+}
+
 QString LengthHint(const Ask& ask) {
     const QString word = ask.Word.trimmed();
     const QString first = word.left(1);

@@ -55,6 +55,18 @@ QString EmptyRangeText(const QString& range);
 
 // ---- Question screens
 
+// The texts of a meaning question: its title, its operation hint and the question the key line
+// asks after the word on learning way 2. They point at the example (例句) or the collocation (搭配)
+// the question shows; an item without either is asked about the word itself.
+struct MeaningQuestionTexts {
+    QString title;
+    QString useHint;
+    QString keyQuestion;
+};
+MeaningQuestionTexts MeaningQuestionTextsOf(const Ask& ask);
+// What the question's example is called: "例句" for a sentence, "搭配" for a collocation.
+QString SentenceWord(const Ask& ask);
+
 // The length hint of a spelling question: "(a5)" for the word apple, "(词组：l2)" for look after.
 QString LengthHint(const Ask& ask);
 

@@ -10,6 +10,7 @@
 #include "frameview.h"
 #include "guarded.h"
 #include "learningcolours.h"
+#include "learningrules.h"
 #include "picturestore.h"
 #include "reviewbutton.h"
 #include "screentext.h"
@@ -444,10 +445,8 @@ void QuestionScreen::DrawKeyWord(const Ask& ask, const QString& text, const QStr
             DrawText(*m_keyLine, u"]"_s, kPhonSize, ShellColours::RoyalBlue,
                      w + 30 + hPhonWidth(phonetic, kPhonSize), 6, true);
         } else if (learnWay == LearningWay::Meaning) {
-            DrawText(*m_keyLine,
-                     ask.SentKind == StoredNumber(SentenceKind::Sentence) ? u"在例句中的意思你知道吗？"_s
-                                                                          : u"在搭配中的意思你知道吗？"_s,
-                     kQuestionSize, ShellColours::Navy, w + 20, 7);
+            DrawText(*m_keyLine, MeaningQuestionTextsOf(ask).keyQuestion, kQuestionSize, ShellColours::Navy,
+                     w + 20, 7);
         }
     });
 }
