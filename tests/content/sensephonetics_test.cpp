@@ -90,8 +90,13 @@ TEST(GiveSensePhonetics, ClassesThatReadDifferentlyGetTheirOwnTranscriptions) {
     model.add(Word(u"minute"_s, u"ˈmɪnɪt"_s, {u"n."_s, u"vt."_s}));
     model.add(Word(u"export"_s, u"ɪkˈspɔːt"_s, {u"n."_s, u"vt."_s}));
     model.add(Word(u"ok"_s, u"ˌəʊˈkeɪ"_s, {u"n."_s, u"vt."_s}));
+    Headword tear = Word(u"tear"_s, u"tɪə"_s, {u"n."_s, u"n."_s, u"vi."_s, u"vt."_s});
+    const QStringList tearMeanings{u"泪滴，眼泪"_s, u"扯，撕"_s, u"流泪"_s, u"撕裂"_s};
+    for (qsizetype i = 0; i < tearMeanings.size(); ++i)
+        tear.senses[i].pieces = tearMeanings[i].split(u'，');
+    model.add(tear);
 
-    EXPECT_EQ(GiveSensePhonetics(model, FakeRead), 5);
+    EXPECT_EQ(GiveSensePhonetics(model, FakeRead), 6);
 
     const auto phonetics = [&](const QString& word) {
         QStringList list;
@@ -103,8 +108,10 @@ TEST(GiveSensePhonetics, ClassesThatReadDifferentlyGetTheirOwnTranscriptions) {
     EXPECT_EQ(phonetics(u"record"_s), (QStringList{u"ˈrekɔːd"_s, QString(), u"ˈrekɔːd"_s}));
     EXPECT_EQ(phonetics(u"house"_s), (QStringList{QString(), u"haʊz"_s, u"haʊz"_s}));
     EXPECT_EQ(phonetics(u"export"_s), (QStringList{u"ˈekspɔːt"_s, QString()})) << "ekˈspɔːt is near enough";
-    // close n. reads kləʊz (结束) or kləʊs (围地) by its meaning: it keeps the headword's.
+    // Written by hand: close is kləʊs as an adjective, kləʊz as a verb and as a noun (结束); tear is
+    // tɪə where the meaning is about tears, teə otherwise, whatever the class.
     EXPECT_EQ(phonetics(u"close"_s), (QStringList{u"kləʊs"_s, QString(), QString()}));
+    EXPECT_EQ(phonetics(u"tear"_s), (QStringList{QString(), u"teə"_s, QString(), u"teə"_s}));
     // A transcription near neither reading stands for none of them.
     EXPECT_EQ(phonetics(u"live"_s), (QStringList{u"laɪv"_s, u"lɪv"_s}));
     EXPECT_EQ(phonetics(u"minute"_s), (QStringList{QString(), QString()})) << "the classes read alike";

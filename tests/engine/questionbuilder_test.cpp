@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -263,6 +264,31 @@ TEST_F(QuestionBuilderTest, WordFormationNotesAndTheFixedMemoryAidOfAbandon) {
     EXPECT_EQ(abandon.EtymonMean,
               u"联想记忆 a（一个）+ bandon（发音：板凳）→ 一个坐冷板凳的人就是被“放弃”或“抛弃”了。"_s);
     EXPECT_TRUE(abandon.Gouci.isEmpty());
+}
+
+// import n. ˈɪmpɔːt, import v. ɪmˈpɔːt (the headword's): the question of an item shows the
+// transcription of the item's senses.
+TEST_F(QuestionBuilderTest, AnItemShowsTheTranscriptionOfItsWordClass) {
+    const QString book = u"大学英语四级词汇及常用词组"_s;
+    for (const auto& [sense, phonetic] : {std::pair{1, u"ɪmˈpɔːt"_s}, std::pair{2, u"ˈɪmpɔːt"_s}}) {
+        SCOPED_TRACE(sense);
+        Records row = QueryRows(words->connection(),
+                                u"SELECT b.ItemID, b.IndexID, b.WordIDs FROM "_s + QuoteIdentifier(book) +
+                                    u" b JOIN WordPhone p ON p.ID = b.IndexID WHERE p.Word = 'import' "
+                                    u"ORDER BY b.ID LIMIT 1 OFFSET ?"_s,
+                                {sense - 1});
+        ASSERT_FALSE(row.eof());
+        Ask ask;
+        ask.BookID = 3;
+        ask.BookName = book;
+        ask.IndexID = row[1].toInt();
+        ask.ItemID = row[0].toInt();
+        ask.WordIDs = row[2].toString();
+        ask.Kind = EntryKind::Word;
+        builder().SetAskMeanSent(ask, LearningWay::Meaning, LearningItem::Meaning);
+        EXPECT_EQ(ask.Word, u"import"_s);
+        EXPECT_EQ(ask.EnPhon, phonetic) << ask.CnMean.toStdString();
+    }
 }
 
 TEST_F(QuestionBuilderTest, FillsANotebookEntryFromItsSenseAndItsSentence) {

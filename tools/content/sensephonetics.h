@@ -15,6 +15,10 @@ struct ContentModel;
 // word's classes differ, the class whose reading is nearest to the dictionary's transcription keeps
 // the dictionary's (it was written for that class); every other class gets its reading in the
 // notation of the rest of the data.
+//
+// A few words read differently by meaning within one class (tear 泪滴 tɪə, 撕裂 teə; lead 铅 led) or
+// are read alike by the engine (excuse n. ɪkˈskjuːs, v. ɪkˈskjuːz); their senses' transcriptions are
+// written by hand and the engine is not asked.
 
 // The engine's IPA transcription of an English text, words separated by blanks ("ðə hˈaʊs"); empty
 // when it cannot read the text.
