@@ -99,7 +99,13 @@ private:
                 senses.append(u"(missing sense %1)"_s.arg(sense));
                 continue;
             }
-            senses.append(q.value(0).toString() + DecodeMeaning(sense, q.value(1).toString()) +
+            QString own;
+            if (row.kind == 1) {
+                QSqlQuery p = m_db.run(u"SELECT Phonetic FROM SensePhone WHERE ID = ?"_s, {sense});
+                if (p.next())
+                    own = u" ["_s + DecodePhonetic(p.value(0).toString()) + u"]"_s;
+            }
+            senses.append(q.value(0).toString() + DecodeMeaning(sense, q.value(1).toString()) + own +
                           u" (Cnt %1, Nandu %2)"_s.arg(q.value(2).toInt()).arg(q.value(3).toInt()));
             m_senseNames.insert(sense, q.value(0).toString() + DecodeMeaning(sense, q.value(1).toString()));
         }

@@ -52,6 +52,20 @@ void readTeacherChecks(const ReadOnlyWordDb& db, ContentFigures& f) {
         if (phonetic.contains(longShortO) || phonetic.contains(u"ɒ:"_s))
             ++f.phoneticsWithLongShortO;
     }
+    // Transcriptions of senses, checked for the same faults as the headwords'.
+    QSet<qint32> wordsWithOwn;
+    for (QSqlQuery q =
+             db.run(u"SELECT s.Phonetic, w.IndexID FROM SensePhone s JOIN Words w ON w.ID = s.ID"_s);
+         q.next();) {
+        const QString phonetic = DecodePhonetic(q.value(0).toString()).trimmed();
+        ++f.senseTranscriptions;
+        wordsWithOwn.insert(q.value(1).toInt());
+        if (phonetic.contains(u':') || phonetic.contains(u'\''))
+            ++f.phoneticsWithAsciiMarks;
+        if (phonetic.contains(longShortO) || phonetic.contains(u"ɒ:"_s))
+            ++f.phoneticsWithLongShortO;
+    }
+    f.wordsWithSenseTranscriptions = int(wordsWithOwn.size());
 
     QHash<qint32, QStringList> senseMeaning;  // sense ID → pieces
     QHash<QString, QStringList> wordMeanings; // headword → pieces of all its senses
@@ -344,6 +358,8 @@ void PrintContentReport(const ContentFigures& f, QTextStream& out) {
         << u", active words "_s << f.activeWords << Qt::endl;
     out << u"  checks: phonetics with ASCII marks "_s << percent(f.phoneticsWithAsciiMarks, f.phonetics)
         << u", with \"ɒː\" "_s << f.phoneticsWithLongShortO << Qt::endl;
+    out << u"          senses with a transcription of their own "_s << f.senseTranscriptions << u" (of "_s
+        << f.wordsWithSenseTranscriptions << u" words whose classes read differently)"_s << Qt::endl;
     out << u"          example sentences witnessed by their translation "_s
         << percent(f.witnessedExamples, f.sentenceExamples - f.untranslatedExamples) << u" of "_s
         << f.sentenceExamples - f.untranslatedExamples

@@ -53,11 +53,13 @@ struct ContentFigures {
     bool voicesChecked = false;
 
     // Checks of what a teacher would see.
-    int phonetics = 0;                // single words with a phonetic
-    int phoneticsWithAsciiMarks = 0;  // of them, written with ':' or '\'' instead of ː and ˈ
-    int phoneticsWithLongShortO = 0;  // of them, with the impossible long short o "ɒː"
-    int sentenceExamples = 0;         // example sentences of senses (WordSent rows)
-    int untranslatedExamples = 0;     // of them, English usage examples without a translation
+    int phonetics = 0;               // single words with a phonetic
+    int phoneticsWithAsciiMarks = 0; // of them, written with ':' or '\'' instead of ː and ˈ
+    int phoneticsWithLongShortO = 0; // of them, with the impossible long short o "ɒː"
+    int senseTranscriptions = 0;     // senses with a transcription of their own (their class reads otherwise)
+    int wordsWithSenseTranscriptions = 0; // … and the words they belong to
+    int sentenceExamples = 0;             // example sentences of senses (WordSent rows)
+    int untranslatedExamples = 0;         // of them, English usage examples without a translation
     int witnessedExamples = 0;        // of the others, whose Chinese translation shows the sense's meaning
     int grammarWordItems = 0;         // book items of grammar words (articles, pronouns, be, …)
     int similarChoices = 0;           // similar words offered as wrong choices (LeisiWord, all lists)

@@ -55,6 +55,10 @@ private:
     int score(const Candidate& candidate) const;
     bool isCompositional(const Candidate& candidate) const;
     bool isWellFormed(const Candidate& candidate) const;
+    // "running out" is "run out" in its -ing form: ECDICT's entry of the form carries technical
+    // meanings (漏炉，超差) that no translation of its sentences shows, while they show the meaning of
+    // the base's phrase (用完), which they match as well.
+    bool readsAsItsBasePhrase(const Candidate& candidate, const ContentModel& model) const;
     bool isVerbCandidate(const QString& key) const;
 
     const Ecdict& m_dict;
