@@ -4,17 +4,18 @@
 
 #include <cstdlib>
 #include <QFile>
-#include <QtEndian>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-quint32 u32(const QByteArray& b, int at) {
-    return qFromLittleEndian<quint32>(b.constData() + at);
+// Little-endian numbers read byte by byte (GCC's bounds check takes pointer reads into a
+// QByteArray for reads past Qt's one-byte empty array in the sanitizer build).
+quint32 u16(const QByteArray& b, int at) {
+    return quint32(quint8(b.at(at))) | quint32(quint8(b.at(at + 1))) << 8;
 }
-quint16 u16(const QByteArray& b, int at) {
-    return qFromLittleEndian<quint16>(b.constData() + at);
+quint32 u32(const QByteArray& b, int at) {
+    return u16(b, at) | u16(b, at + 2) << 16;
 }
 
 WavCheck fail(const QString& problem) {
