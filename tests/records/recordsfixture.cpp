@@ -20,7 +20,10 @@ constexpr QStringView kInspectConnection = u"test-inspect";
 
 void RecordsFixture::SetUp() {
     ASSERT_TRUE(dir.isValid());
-    folder = dir.path();
+    // The program folder inside a folder of the test's own, so that a test can check that nothing
+    // appeared beside it while other tests run at the same time.
+    folder = dir.filePath(u"program"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
     word = QSqlDatabase::addDatabase(u"QSQLITE"_s, kWordConnection.toString());
     word.setDatabaseName(QDir(folder).filePath(u"Words7.dat"_s));
     ASSERT_TRUE(word.open());

@@ -130,6 +130,7 @@ TEST_F(QuestionScreenTest, ResetAndLayoutPrepareTheAnswerAreaForTheItem) {
 TEST_F(QuestionScreenTest, KeyWordIsCutByItsWordFormationNote) {
     Ask report = word(u"report"_s);
     report.Etymon = u"re (back) port"_s;
+    report.EnSent = u"He wrote a report on the trip."_s;
     screen.DrawKeyWord(report, u"report"_s, QString(), true, LearningWay::Meaning);
     const QList<PaintItem> items = texts(*screen.keyLine());
     ASSERT_EQ(items.size(), 3);

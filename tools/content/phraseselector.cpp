@@ -58,7 +58,8 @@ bool isLowerPhrase(const QString& text) {
 
 bool PhraseSelector::isVerbCandidate(const QString& key) const {
     // A token that can be a verb: the form of a base with verb senses, or such a word itself.
-    for (const QString& form : formsOfKey(key)) {
+    const QStringList forms = formsOfKey(key);
+    for (const QString& form : forms) {
         const EcdictEntry* entry = m_dict.find(form);
         if (entry && (entry->translation.contains(u"v."_s) || entry->translation.contains(u"vt."_s) ||
                       entry->translation.contains(u"vi."_s)))
@@ -71,7 +72,7 @@ PhraseSelector::PhraseSelector(const Ecdict& dict, const Lemmatizer& lemmas)
     : m_dict(dict)
     , m_lemmas(lemmas) {}
 
-const QStringList& PhraseSelector::formsOfKey(const QString& key) const {
+QStringList PhraseSelector::formsOfKey(const QString& key) const {
     auto it = m_keyForms.constFind(key);
     if (it != m_keyForms.constEnd())
         return *it;
@@ -125,9 +126,10 @@ void PhraseSelector::findInExamples(const ContentModel& model) {
             int next = t + 1;
             while (next < tokens.size() && tokens[next].key.isEmpty())
                 ++next;
-            const QStringList& nextForms = next < tokens.size() ? formsOfKey(tokens[next].key) : none;
+            const QStringList nextForms = next < tokens.size() ? formsOfKey(tokens[next].key) : none;
             const bool afterDeterminer = IsDeterminer(PreviousWordKey(tokens, t)) && isVerbCandidate(key);
-            for (const QString& first : formsOfKey(key)) {
+            const QStringList forms = formsOfKey(key);
+            for (const QString& first : forms) {
                 QStringList openings{first + u"|*"_s};
                 for (const QString& second : nextForms)
                     openings.append(first + u'|' + second);

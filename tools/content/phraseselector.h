@@ -68,7 +68,8 @@ private:
     // placeholder follows the first.
     QHash<QString, QList<int>> m_byOpening;
     // The words a token key can stand for: itself, "be" for a form of be, the bases of its
-    // inflections.
-    const QStringList& formsOfKey(const QString& key) const;
+    // inflections. A copy (shared, so cheap): the cache grows and rehashes while a caller still
+    // holds the forms of another key.
+    QStringList formsOfKey(const QString& key) const;
     mutable QHash<QString, QStringList> m_keyForms;
 };
