@@ -56,6 +56,9 @@ TEST(ChooseSenseTest, TranslationFirstThenWordClass) {
     EXPECT_EQ(ChooseSense(spare, u"这是备用品。"_s, u"v"_s, kTaggedFamilyWeight), 0);
     // A tagged class the word lacks leaves the choice to the translation.
     EXPECT_EQ(ChooseSense(spare, u"你空闲的时候做什么？"_s, u"adv"_s, kTaggedFamilyWeight), 1);
+    // "spared" is no noun: among the other senses the translation and the class choose.
+    EXPECT_EQ(ChooseSense(spare, u"这是备用品。"_s, u"v"_s, kTaggedFamilyWeight, u"n"), 2);
+    EXPECT_EQ(ChooseSense(spare, u"你空闲的时候做什么？"_s, u"v"_s, kGuessedFamilyWeight, u"n"), 1);
 }
 
 TEST(ChooseSenseTest, EvidenceGrowsWithTheMatch) {

@@ -121,6 +121,13 @@ void ExampleLinker::linkWords(int example, const QList<ResolvedToken>& resolved)
         int sense = ChooseSense(m_model.headwords[h], text.chinese, family,
                                 tagged ? kTaggedFamilyWeight : kGuessedFamilyWeight);
         sense = witnessRareClass(h, sense, text.chinese);
+        // A past tense or past participle ("leaves much to be desired", "was housed") is a verb or
+        // an adjective, never a noun, whatever the translation shares with a noun sense (要求).
+        const QChar formType = resolved[t].formType;
+        if ((formType == u'p' || formType == u'd') &&
+            WordClassFamily(m_model.headwords[h].senses[sense].wordClass) == u"n"_s)
+            sense = ChooseSense(m_model.headwords[h], text.chinese, family,
+                                tagged ? kTaggedFamilyWeight : kGuessedFamilyWeight, u"n");
         const QString& key = text.tokens[t].key;
         if (!byKey.contains(key))
             keyOrder.append(key);

@@ -103,11 +103,14 @@ int ChineseEvidence(const QStringList& pieces, const QString& chinese) {
     return best;
 }
 
-int ChooseSense(const Headword& headword, const QString& chinese, const QString& family, int familyWeight) {
+int ChooseSense(const Headword& headword, const QString& chinese, const QString& family, int familyWeight,
+                QStringView excludedFamily) {
     int bestSense = 0;
     int bestScore = -1000000;
     for (int i = 0; i < headword.senses.size(); ++i) {
         const Sense& sense = headword.senses[i];
+        if (!excludedFamily.isEmpty() && WordClassFamily(sense.wordClass) == excludedFamily)
+            continue;
         int score = ChineseEvidence(sense.pieces, chinese) - kLaterSense * i;
         if (!family.isEmpty() && WordClassFamily(sense.wordClass) == family)
             score += familyWeight;

@@ -30,5 +30,6 @@ int ChineseEvidence(const QStringList& pieces, const QString& chinese);
 // the translation is the second witness, and it overrules the tagger only when it is clear.
 inline constexpr int kGuessedFamilyWeight = 30;
 inline constexpr int kTaggedFamilyWeight = kWholePieceEvidence + 5;
+// Senses of `excludedFamily` are not chosen (the first sense when every sense is of it).
 int ChooseSense(const Headword& headword, const QString& chinese, const QString& family,
-                int familyWeight = kGuessedFamilyWeight);
+                int familyWeight = kGuessedFamilyWeight, QStringView excludedFamily = {});
