@@ -13,10 +13,11 @@ namespace {
 
 TEST(PosTaggerTest, TagsGiveTheWordClassFamilies) {
     const std::pair<QString, QString> cases[] = {
-        {u"NN"_s, u"n"_s},      {u"NNS"_s, u"n"_s},    {u"VB"_s, u"v"_s},     {u"VBD"_s, u"v"_s},
-        {u"VBG"_s, u"v"_s},     {u"VBN"_s, u"v"_s},    {u"VBZ"_s, u"v"_s},    {u"JJ"_s, u"adj"_s},
-        {u"JJR"_s, u"adj"_s},   {u"RB"_s, u"adv"_s},   {u"IN"_s, u"prep."_s}, {u"CC"_s, u"conj."_s},
-        {u"PRP"_s, u"pron."_s}, {u"NNP"_s, QString()}, {u"DT"_s, QString()},  {u"."_s, QString()},
+        {u"NN"_s, u"n"_s},      {u"NNS"_s, u"n"_s},   {u"VB"_s, u"v"_s},     {u"VBD"_s, u"v"_s},
+        {u"VBG"_s, u"v"_s},     {u"VBN"_s, u"v"_s},   {u"VBZ"_s, u"v"_s},    {u"JJ"_s, u"adj"_s},
+        {u"JJR"_s, u"adj"_s},   {u"RB"_s, u"adv"_s},  {u"IN"_s, u"prep."_s}, {u"CC"_s, u"conj."_s},
+        {u"PRP"_s, u"pron."_s}, {u"MD"_s, u"aux."_s}, {u"NNP"_s, QString()}, {u"DT"_s, QString()},
+        {u"."_s, QString()},
     };
     for (const auto& [tag, family] : cases) {
         SCOPED_TRACE(tag.toStdString());

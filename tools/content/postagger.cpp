@@ -61,6 +61,9 @@ QString FamilyOfTag(const QString& tag) {
         return u"prep."_s;
     if (tag == u"CC"_s)
         return u"conj."_s;
+    // A modal ("whatever might happen") is the auxiliary, never the noun might (力量) or can (罐头).
+    if (tag == u"MD"_s)
+        return u"aux."_s;
     if (tag == u"PRP"_s || tag == u"PRP$"_s)
         return u"pron."_s;
     return {};

@@ -20,7 +20,7 @@ struct PosTaggerSetup {
 QList<QStringList> TagSentences(const PosTaggerSetup& setup, const QList<QStringList>& sentences);
 
 // The word-class family of a Penn Treebank tag as WordClassFamily names them: "n", "v", "adj",
-// "adv", "prep." (IN), "conj." (CC), "pron." (PRP, PRP$); empty for any other tag.
+// "adv", "prep." (IN), "conj." (CC), "pron." (PRP, PRP$), "aux." (MD); empty for any other tag.
 QString FamilyOfTag(const QString& tag);
 
 // A proper noun's tag (NNP, NNPS): the tagger gives it to any capitalised word, also a common word
