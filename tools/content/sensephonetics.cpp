@@ -203,19 +203,24 @@ QString handReading(const QString& word, const Sense& sense) {
 // "lɪvˌlaɪv", both forms run together) stands for none.
 constexpr int kDictionaryNearness = 2;
 
-// The reading of `word` in the context of class `family`; empty when there is no context for the
-// family or the engine's reading cannot be written in the notation.
-QString classReading(const ReadAloud& read, const QString& word, const QString& family) {
+// The context that makes the engine read a word of class family `family`; null for a family
+// without one (prep., conj. …), whose senses keep the headword's transcription.
+const ClassContext* contextOf(const QString& family) {
     for (const ClassContext& context : kClassContexts) {
-        if (context.family != family)
-            continue;
-        static const QRegularExpression blanks(u"\\s+"_s);
-        const QStringList words = read(context.text.toString().arg(word)).split(blanks, Qt::SkipEmptyParts);
-        if (words.size() != context.wordsBefore + 1)
-            return {};
-        return TextbookTranscription(words.last());
+        if (context.family == family)
+            return &context;
     }
-    return {};
+    return nullptr;
+}
+
+// The reading of `word` in `context`; empty when the engine's reading cannot be written in the
+// notation.
+QString classReading(const ReadAloud& read, const QString& word, const ClassContext& context) {
+    static const QRegularExpression blanks(u"\\s+"_s);
+    const QStringList words = read(context.text.toString().arg(word)).split(blanks, Qt::SkipEmptyParts);
+    if (words.size() != context.wordsBefore + 1)
+        return {};
+    return TextbookTranscription(words.last());
 }
 
 bool isPlainWord(const QString& text) {
@@ -268,15 +273,13 @@ int GiveSensePhonetics(ContentModel& model, const ReadAloud& read) {
         bool readable = true;
         for (const Sense& sense : std::as_const(headword.senses)) {
             const QString family = WordClassFamily(sense.wordClass);
-            if (readingOf.contains(family))
+            const ClassContext* context = contextOf(family);
+            if (!context || readingOf.contains(family))
                 continue;
-            const QString reading = classReading(read, headword.text, family);
+            const QString reading = classReading(read, headword.text, *context);
             if (reading.isEmpty()) {
-                bool hasContext = false;
-                for (const ClassContext& context : kClassContexts)
-                    hasContext = hasContext || context.family == family;
-                readable = readable && !hasContext;
-                continue;
+                readable = false;
+                break;
             }
             readingOf.insert(family, reading);
             families.append(family);
