@@ -48,9 +48,14 @@ protected:
 
     // An entry of book 2 (高考) as the question builder gets it, without records.
     static Ask gaokaoEntry(qint32 indexId, qint32 itemId, const QString& wordIds) {
+        return bookEntry(2, u"高考英语大纲词汇及常用词组"_s, indexId, itemId, wordIds);
+    }
+    // An entry of any book as the question builder gets it, without records.
+    static Ask bookEntry(int bookId, const QString& bookName, qint32 indexId, qint32 itemId,
+                         const QString& wordIds) {
         Ask ask;
-        ask.BookID = 2;
-        ask.BookName = u"高考英语大纲词汇及常用词组"_s;
+        ask.BookID = bookId;
+        ask.BookName = bookName;
         ask.IndexID = indexId;
         ask.ItemID = itemId;
         ask.WordIDs = wordIds;
@@ -278,13 +283,7 @@ TEST_F(QuestionBuilderTest, AnItemShowsTheTranscriptionOfItsWordClass) {
                                     u"ORDER BY b.ID LIMIT 1 OFFSET ?"_s,
                                 {sense - 1});
         ASSERT_FALSE(row.eof());
-        Ask ask;
-        ask.BookID = 3;
-        ask.BookName = book;
-        ask.IndexID = row[1].toInt();
-        ask.ItemID = row[0].toInt();
-        ask.WordIDs = row[2].toString();
-        ask.Kind = EntryKind::Word;
+        Ask ask = bookEntry(3, book, row[1].toInt(), row[0].toInt(), row[2].toString());
         builder().SetAskMeanSent(ask, LearningWay::Meaning, LearningItem::Meaning);
         EXPECT_EQ(ask.Word, u"import"_s);
         EXPECT_EQ(ask.EnPhon, phonetic) << ask.CnMean.toStdString();
