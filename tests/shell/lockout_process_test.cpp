@@ -102,6 +102,27 @@ protected:
         ASSERT_TRUE(program.waitForStarted());
     }
 
+    // Waits for the program's message box and answers it with Return once it has settled: a key
+    // sent the moment the window appears may reach no window at all.
+    void answerMessageBox() {
+        ASSERT_TRUE(QTest::qWaitFor([] { return !messageBox().isEmpty(); }, kStartTimeoutMs))
+            << "a message box";
+        QTest::qWait(kSettleMs);
+        xdotool({u"key"_s, u"Return"_s});
+    }
+
+    // A first start with no user listed: the program makes User1's records file; then it is
+    // ended with Escape.
+    void firstStartAndQuit() {
+        runOnWords(u"DELETE FROM LastUser"_s);
+        runOnWords(u"DELETE FROM Users"_s);
+        start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(recordsFile()); }, kStartTimeoutMs));
+        QTest::qWait(kQuietMs);
+        xdotool({u"key"_s, u"Escape"_s});
+        ASSERT_TRUE(program.waitForFinished(kStartTimeoutMs));
+    }
+
     QTemporaryDir dir;
     QString folder;
     QProcess program;
@@ -111,9 +132,8 @@ protected:
 
 TEST_F(LockoutProcessTest, TheStartAfterTheMissingFileMessageRunsOn) {
     start();
-    ASSERT_TRUE(QTest::qWaitFor([] { return !messageBox().isEmpty(); }, kStartTimeoutMs))
-        << "the message about the missing records file";
-    xdotool({u"key"_s, u"Return"_s});
+    // The message about the missing records file.
+    ASSERT_NO_FATAL_FAILURE(answerMessageBox());
     ASSERT_TRUE(program.waitForFinished(kStartTimeoutMs)) << "the program ends after the message";
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_FALSE(QFile::exists(recordsFile())) << "the first start creates nothing";
@@ -177,13 +197,7 @@ TEST_F(LockoutProcessTest, EachDamagedRecordsFileGivesOneMessageAndTheProgramGoe
     QList<Damage> damages = ByteDamages();
     damages.append({"a dropped table", nullptr, u"DROP TABLE MeanRec"_s});
     // A whole records file from a first start.
-    runOnWords(u"DELETE FROM LastUser"_s);
-    runOnWords(u"DELETE FROM Users"_s);
-    start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(recordsFile()); }, kStartTimeoutMs));
-    QTest::qWait(kQuietMs);
-    xdotool({u"key"_s, u"Escape"_s});
-    ASSERT_TRUE(program.waitForFinished(kStartTimeoutMs));
+    ASSERT_NO_FATAL_FAILURE(firstStartAndQuit());
     QFile wholeFile(recordsFile());
     ASSERT_TRUE(wholeFile.open(QIODevice::ReadOnly));
     const QByteArray whole = wholeFile.readAll();
@@ -217,9 +231,7 @@ TEST_F(LockoutProcessTest, EachDamagedRecordsFileGivesOneMessageAndTheProgramGoe
 
         // One message; once it is closed the program runs on with a new file.
         start(true);
-        ASSERT_TRUE(QTest::qWaitFor([] { return !messageBox().isEmpty(); }, kStartTimeoutMs));
-        QTest::qWait(kSettleMs);
-        xdotool({u"key"_s, u"Return"_s});
+        ASSERT_NO_FATAL_FAILURE(answerMessageBox());
         QTest::qWait(kQuietMs);
         EXPECT_EQ(program.state(), QProcess::Running) << "no dead end after the message";
         EXPECT_TRUE(messageBox().isEmpty()) << "one message only";
@@ -267,9 +279,7 @@ TEST_F(LockoutProcessTest, AHostileLastUserNameGivesOneMessageAndTheStartGoesOn)
             QSqlDatabase::removeDatabase(u"test-hostile"_s);
         }
         start();
-        ASSERT_TRUE(QTest::qWaitFor([] { return !messageBox().isEmpty(); }, kStartTimeoutMs));
-        QTest::qWait(kSettleMs);
-        xdotool({u"key"_s, u"Return"_s});
+        ASSERT_NO_FATAL_FAILURE(answerMessageBox());
         QTest::qWait(kQuietMs);
         EXPECT_EQ(program.state(), QProcess::Running) << "the start goes on with User1";
         EXPECT_TRUE(messageBox().isEmpty());
@@ -285,13 +295,7 @@ TEST_F(LockoutProcessTest, EachDamagedWordDatabaseSaysItIsDamagedOnceAndStaysAsI
     ASSERT_TRUE(QFile::remove(wordFile()));
     ASSERT_TRUE(QFile::copy(QDir(QString::fromUtf8(YH_APP_DIR)).filePath(u"Words7.dat"_s), wordFile()));
     ASSERT_TRUE(QFile::setPermissions(wordFile(), QFile::ReadOwner | QFile::WriteOwner));
-    runOnWords(u"DELETE FROM LastUser"_s);
-    runOnWords(u"DELETE FROM Users"_s);
-    start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(recordsFile()); }, kStartTimeoutMs));
-    QTest::qWait(kQuietMs);
-    xdotool({u"key"_s, u"Escape"_s});
-    ASSERT_TRUE(program.waitForFinished(kStartTimeoutMs));
+    ASSERT_NO_FATAL_FAILURE(firstStartAndQuit());
     ASSERT_EQ(runOnWords(u"SELECT UserName FROM LastUser"_s), u"User1"_s);
     const QByteArray goodWords = fileBytes(wordFile());
     ASSERT_FALSE(goodWords.isEmpty());
@@ -317,9 +321,7 @@ TEST_F(LockoutProcessTest, EachDamagedWordDatabaseSaysItIsDamagedOnceAndStaysAsI
 
         // One message that names the damage, not a missing file; closing it ends the program.
         start(true);
-        ASSERT_TRUE(QTest::qWaitFor([] { return !messageBox().isEmpty(); }, kStartTimeoutMs));
-        QTest::qWait(kSettleMs);
-        xdotool({u"key"_s, u"Return"_s});
+        ASSERT_NO_FATAL_FAILURE(answerMessageBox());
         ASSERT_TRUE(program.waitForFinished(kStartTimeoutMs)) << "no second message, no dead window";
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         const QString log = QString::fromUtf8(program.readAllStandardError());
